@@ -1,0 +1,40 @@
+find_package(GTest REQUIRED)
+
+# Optimising test bodies costs far more time than it saves.
+add_compile_options(-O0)
+pindra_precompiled_headers(pindra_test_headers ${PINDRA_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(pindra_test_headers PRIVATE GTest::gmock)
+
+function(pindra_configure_test_target target)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_precompile_headers(${target} REUSE_FROM pindra_test_headers)
+endfunction()
+
+add_library(pindra_test_support STATIC)
+pindra_add_sources(pindra_test_support support)
+pindra_configure_test_target(pindra_test_support)
+target_link_libraries(pindra_test_support PUBLIC pindra_engine GTest::gmock)
+
+# pindra_add_tests(FOLDER FLOOR): the program FOLDER_tests, from tests/FOLDER, against a floor and those beneath it.
+function(pindra_add_tests folder floor)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+        file(GLOB_RECURSE ignored CONFIGURE_DEPENDS ${folder}/*.cpp)
+        return()
+    endif()
+    add_executable(${folder}_tests)
+    pindra_add_sources(${folder}_tests ${folder})
+    pindra_configure_test_target(${folder}_tests)
+    target_link_libraries(${folder}_tests PRIVATE pindra_${floor} pindra_test_support GTest::gmock_main)
+    add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
+endfunction()
+
+pindra_add_tests(engine engine)
+pindra_add_tests(services services)
+pindra_add_tests(framework framework)
+pindra_add_tests(utilities utilities)
+pindra_add_tests(sdk scenes)
+pindra_add_tests(gameplay scenes)
+pindra_add_tests(economy scenes)
+pindra_add_tests(monetisation scenes)
+pindra_add_tests(meta scenes)
+pindra_add_tests(scenes scenes)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pindra::tests {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A running engine on a virtual clock of 60 frames a second. A logged error fails the test unless the test takes it.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    // Ends the run and begins another with `options`, as a player closing and opening the game would.
+    void Restart();
+    void Quit();
+
+    void RunFrames(int count = 1);
+    void RunFor(Seconds duration);
+
+    // False when the condition still does not hold after `limit`.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Seconds limit = 60s);
+
+    void SetFocused(bool isFocused) { _engine->SetFocused(isFocused); }
+
+    // A new object at the top of the active scene.
+    static SceneObject& CreateObject(std::string name = "Object") {
+        return Scenes::Active().CreateChild(std::move(name));
+    }
+
+    // The error and exception lines logged since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+
+    RunOptions options;
+
+    // Every line of every run of this test.
+    std::vector<std::string> logLines;
+
+private:
+    std::vector<std::string> _errors;
+    std::optional<Engine> _engine;
+};
+
+} // namespace pindra::tests
