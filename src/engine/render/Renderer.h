@@ -1,0 +1,66 @@
+#pragma once
+
+// The only part of drawing that needs a graphics context. A host makes one once an OpenGL ES 3 context with a depth
+// buffer (and no multisampling) is current, and destroys it before the context. It draws into the framebuffer that
+// is bound, and may serve one run after another.
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace pindra::engine {
+
+// In pixels from the bottom left of the framebuffer.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Viewport&) const = default;
+};
+
+// RGBA bytes, row by row from the top.
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    // From the top left.
+    Color At(int x, int y) const;
+
+    // Throws `std::runtime_error` when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+class Renderer {
+public:
+    // Throws `StartupError` when the atlas or the basic shaders are unusable.
+    Renderer();
+    ~Renderer();
+
+    // The cameras, then the overlay, into `column`, which has the size of the `Screen`. The rest of the framebuffer
+    // gets a calm colour.
+    void DrawFrame(const Viewport& column);
+
+    // Those of the last frame.
+    int DrawCalls() const;
+
+    // One textured quad over the whole column: the yardstick for the cost of a frame.
+    void DrawFloor(const Viewport& column);
+
+    // Returns once all that was asked for has been drawn.
+    void Finish();
+
+    Snapshot ReadPixels(const Viewport& area);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace pindra::engine
