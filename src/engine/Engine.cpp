@@ -1,11 +1,14 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/async/Tasks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace pindra::engine {
 
@@ -23,7 +26,7 @@ void Engine::RunFrame(Seconds realDelta) {
     Time::BeginFrame(realDelta);
     world.StartComponents();
 
-    // Input and pointer events.
+    Input::ApplyQueued();
 
     while (Time::TakePhysicsStep()) {
         world.StepPhysics();
@@ -32,7 +35,8 @@ void Engine::RunFrame(Seconds realDelta) {
     world.StepFrame();
     Tasks::ResumeDue();
 
-    // Tweens, then animators.
+    Tweens::Advance();
+    Animator::AdvanceAll();
 
     world.StepLateFrame();
     Tasks::ResumeAtEndOfFrame();
@@ -44,6 +48,8 @@ void Engine::RunFrame(Seconds realDelta) {
 void Engine::SetFocused(bool isFocused) {
     if (isFocused == Application::IsFocused())
         return;
+    if (!isFocused)
+        Input::PushPointerCancel();
     Application::NoteFocus(isFocused);
     World::Current().ReportFocus(isFocused);
 }
