@@ -7,6 +7,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 
@@ -30,7 +31,9 @@ void Engine::RunFrame(Seconds realDelta) {
 
     while (Time::TakePhysicsStep()) {
         world.StepPhysics();
+        Physics::Step();
     }
+    Physics::Interpolate(Time::PhysicsStepFraction());
 
     world.StepFrame();
     Tasks::ResumeDue();

@@ -1,0 +1,124 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Polygon.h"
+#include "engine/core/RunLocal.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/Simulation.h"
+
+#include <numbers>
+#include <stdexcept>
+
+namespace pindra::engine {
+namespace {
+
+RunLocal<std::vector<Collider*>> enabledColliders;
+
+// Filled in by hand: `b2PolygonShape::Set` welds close corners, and aborts when fewer than three are left.
+b2PolygonShape ShapeOf(const std::vector<Vec2>& piece) {
+    b2PolygonShape shape;
+    shape.m_count = static_cast<int>(piece.size());
+    shape.m_centroid = ToNative(Polygon::Centroid(piece));
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const Vec2 along = glm::normalize(piece[(i + 1) % piece.size()] - piece[i]);
+        shape.m_vertices[i] = ToNative(piece[i]);
+        shape.m_normals[i] = {along.y, -along.x};
+    }
+    return shape;
+}
+
+} // namespace
+
+bool Collider::Overlaps(Vec2 centre, float radius) const {
+    const Mat4& toWorld = Object().LocalToWorld();
+    const Vec2 right = toWorld[0], up = toWorld[1], offset = centre - Vec2(toWorld[3]);
+    const float squaredScale = glm::dot(right, right);
+    return squaredScale > 0 && OverlapsLocal(Vec2(glm::dot(offset, right), glm::dot(offset, up)) / squaredScale,
+                                             radius / std::sqrt(squaredScale));
+}
+
+std::span<Collider* const> Collider::AllEnabled() {
+    return *enabledColliders;
+}
+
+void Collider::AddFixture(const b2Shape& shape) {
+    b2FixtureDef definition;
+    definition.shape = &shape;
+    definition.friction = _options.friction;
+    definition.isSensor = _options.isTrigger;
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    _fixtures.push_back(_body->Native().CreateFixture(&definition));
+}
+
+void Collider::OnEnable() {
+    enabledColliders->push_back(this);
+    if (_options.group == 0 && !_options.isTrigger)
+        return;
+
+    _body = Object().GetComponentInParent<RigidBody>();
+    if (!_body)
+        return;
+    _body->Native();
+    const float bodyScale = Pose::Of(&_body->Object(), _body->_simulation->Origin()).scale;
+    const Pose local = Pose::Of(&Object(), &_body->Object());
+    _mass = AddFixtures({local.position * bodyScale, local.radians, local.scale * bodyScale});
+    _body->Reconfigure();
+}
+
+void Collider::OnDisable() {
+    std::erase(*enabledColliders, this);
+    Detach();
+}
+
+void Collider::Detach() {
+    if (_fixtures.empty())
+        return;
+    for (b2Fixture* const fixture : std::exchange(_fixtures, {}))
+        _body->Native().DestroyFixture(fixture);
+    _body->Reconfigure();
+}
+
+bool CircleCollider::OverlapsLocal(Vec2 centre, float radius) const {
+    return glm::length(centre) <= _radius + radius;
+}
+
+Collider::Mass CircleCollider::AddFixtures(const Pose& onBody) {
+    b2CircleShape shape;
+    shape.m_p = ToNative(onBody.position);
+    shape.m_radius = std::max(_radius * onBody.scale, b2_linearSlop);
+    AddFixture(shape);
+    const float squaredRadius = shape.m_radius * shape.m_radius;
+    return {std::numbers::pi_v<float> * squaredRadius, onBody.position, squaredRadius / 2};
+}
+
+PolygonCollider::PolygonCollider(std::span<const Vec2> outline, const ColliderOptions& options)
+    : Collider(options), _outline(Polygon::Tidied(outline)), _localBounds(Polygon::Bounds(outline)) {
+    if (!Polygon::IsSimple(_outline))
+        throw std::invalid_argument("A collider's outline must enclose an area and not cross itself");
+}
+
+Rect PolygonCollider::Bounds() const {
+    std::vector<Vec2> corners;
+    for (const Vec2& corner : _outline)
+        corners.emplace_back(Object().TransformPoint(Vec3(corner, 0)));
+    return Polygon::Bounds(corners);
+}
+
+bool PolygonCollider::OverlapsLocal(Vec2 centre, float radius) const {
+    return glm::distance(centre, glm::clamp(centre, _localBounds.min, _localBounds.max)) <= radius &&
+           Polygon::SignedDistance(_outline, centre) <= radius;
+}
+
+Collider::Mass PolygonCollider::AddFixtures(const Pose& onBody) {
+    std::vector<Vec2> corners;
+    for (const Vec2& corner : _outline)
+        corners.push_back(onBody.Apply(corner));
+
+    for (const std::vector<Vec2>& piece : Polygon::ConvexPieces(corners, b2_maxPolygonVertices)) {
+        if (Polygon::SignedArea(piece) > b2_linearSlop * b2_linearSlop)
+            AddFixture(ShapeOf(piece));
+    }
+    return {std::abs(Polygon::SignedArea(corners)), Polygon::Centroid(corners),
+            Polygon::SquaredGyrationRadius(corners)};
+}
+
+} // namespace pindra::engine

@@ -1,0 +1,182 @@
+#include "engine/physics/RigidBody.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Simulation.h"
+#include "engine/scene/SceneObject.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace pindra::engine {
+namespace {
+
+float ShortestTurn(float radians) {
+    return std::remainder(radians, 2 * std::numbers::pi_v<float>);
+}
+
+// Smaller differences are the rounding of a change of parent, which must not disturb the simulation.
+bool IsElsewhere(const Pose& a, const Pose& b) {
+    constexpr float Rounding = 1e-4f;
+    return glm::distance(a.position, b.position) > Rounding ||
+           (a.radians != b.radians && std::abs(ShortestTurn(a.radians - b.radians)) > Rounding);
+}
+
+Pose PoseOf(const b2Body& body) {
+    return {FromNative(body.GetPosition()), body.GetAngle()};
+}
+
+} // namespace
+
+RigidBody::~RigidBody() {
+    OnDestroy(); // Not called yet if only a joint ever woke the body.
+}
+
+void RigidBody::SetType(BodyType type) {
+    if (std::exchange(_type, type) != type && _body)
+        Reconfigure();
+}
+
+void RigidBody::SetDamping(float damping) {
+    _damping = std::max(damping, 0.0f);
+    if (_body) {
+        _body->SetLinearDamping(_damping);
+        _body->SetAngularDamping(_damping);
+    }
+}
+
+float RigidBody::AngularVelocity() const {
+    return _body ? glm::degrees(_body->GetAngularVelocity()) : 0;
+}
+
+void RigidBody::SetAngularVelocity(float degreesPerSecond) {
+    Native().SetAngularVelocity(glm::radians(degreesPerSecond));
+}
+
+bool RigidBody::IsMoving() const {
+    return _body && _body->IsEnabled() && _body->GetType() != b2_staticBody && _body->IsAwake();
+}
+
+void RigidBody::OnEnable() {
+    Native().SetEnabled(true);
+    _body->SetAwake(true);
+}
+
+void RigidBody::OnDisable() {
+    _body->SetEnabled(false);
+}
+
+void RigidBody::OnDestroy() {
+    if (!_body)
+        return;
+    while (b2JointEdge* const edge = _body->GetJointList())
+        OwnerOf<Joint>(*edge->joint).Detach();
+    while (b2Fixture* const fixture = _body->GetFixtureList())
+        OwnerOf<Collider>(*fixture).Detach();
+    _simulation->Native().DestroyBody(std::exchange(_body, nullptr));
+    _simulation->Remove(*this);
+}
+
+b2Body& RigidBody::Native() {
+    if (!_body) {
+        _simulation = Simulation::For(Object());
+        _beforeStep = _shown = Pose::Of(&Object(), _simulation->Origin());
+
+        b2BodyDef definition;
+        definition.position = ToNative(_shown.position);
+        definition.angle = _shown.radians;
+        definition.linearDamping = definition.angularDamping = _damping;
+        definition.enabled = IsActiveAndEnabled();
+        _body = _simulation->Native().CreateBody(&definition);
+        _simulation->Add(*this);
+        Reconfigure();
+    }
+    return *_body;
+}
+
+void RigidBody::Reconfigure() {
+    const bool isFree = _type == BodyType::Dynamic && !IsPinned();
+    _body->SetType(isFree ? b2_dynamicBody : _type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
+    if (isFree)
+        UpdateMass();
+}
+
+// Left to the solver, such a body would sag and tremble.
+bool RigidBody::IsPinned() const {
+    std::optional<b2Vec2> firstPin;
+    for (b2JointEdge* edge = _body->GetJointList(); edge; edge = edge->next) {
+        if (edge->joint->GetType() != e_revoluteJoint ||
+            OwnerOf<Joint>(*edge->joint).PartnerOf(*this).Type() != BodyType::Static)
+            continue;
+        const b2Vec2 pin = edge->joint->GetAnchorA();
+        if (!firstPin)
+            firstPin = pin;
+        else if (b2Distance(*firstPin, pin) > b2_linearSlop)
+            return true;
+    }
+    return false;
+}
+
+// From the outlines and not from their pieces, of which the thinnest are left out.
+void RigidBody::UpdateMass() {
+    b2MassData total{};
+    total.center.SetZero();
+    const Collider* previous = nullptr;
+    for (b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const Collider& collider = OwnerOf<Collider>(*fixture);
+        if (fixture->IsSensor() || std::exchange(previous, &collider) == &collider)
+            continue;
+        const auto [area, centre, squaredGyrationRadius] = collider._mass;
+        total.mass += area;
+        total.center += area * ToNative(centre);
+        // Box2D subtracts the centre's share again, and aborts should rounding leave nothing.
+        total.I +=
+            area * (std::max(squaredGyrationRadius, 1e-4f * glm::dot(centre, centre)) + glm::dot(centre, centre));
+    }
+    if (total.mass > 0)
+        total.center *= 1 / total.mass;
+    _body->SetMassData(&total);
+}
+
+void RigidBody::PrepareStep() {
+    if (!_body->IsEnabled())
+        return;
+
+    const Pose placed = Pose::Of(&Object(), _simulation->Origin());
+    if (_type == BodyType::Kinematic) {
+        const Pose now = PoseOf(*_body);
+        const float rate = IsElsewhere(placed, now) ? static_cast<float>(1s / Time::PhysicsStep) : 0;
+        _body->SetLinearVelocity(ToNative((placed.position - now.position) * rate));
+        _body->SetAngularVelocity(ShortestTurn(placed.radians - now.radians) * rate);
+        _shown = placed;
+    } else if (IsElsewhere(placed, _shown)) {
+        _body->SetTransform(ToNative(placed.position), placed.radians);
+        _body->SetAwake(true);
+        _shown = placed;
+    }
+    _beforeStep = PoseOf(*_body);
+}
+
+void RigidBody::Show(float stepFraction) {
+    if (_type != BodyType::Dynamic || !_body->IsEnabled())
+        return;
+
+    const Pose now = PoseOf(*_body);
+    const Pose pose{Lerp(_beforeStep.position, now.position, stepFraction),
+                    Lerp(_beforeStep.radians, now.radians, stepFraction)};
+    if (pose.position == _shown.position && pose.radians == _shown.radians)
+        return;
+
+    SceneObject& object = Object();
+    if (IsElsewhere(Pose::Of(&object, _simulation->Origin()), _shown))
+        return; // Placed since the last step; the next one follows.
+
+    const Pose parent = Pose::Of(object.Parent(), _simulation->Origin());
+    object.SetLocalPosition(Vec3(parent.Unapply(pose.position), object.LocalPosition().z));
+    object.SetLocalRotation(glm::angleAxis(pose.radians - parent.radians, Vec3(0, 0, 1)));
+    _shown = pose;
+}
+
+} // namespace pindra::engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/physics/Pose.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+class b2Body;
+
+namespace pindra::engine {
+
+class Simulation;
+
+enum class BodyType {
+    Static,    // Stands where its object is.
+    Kinematic, // Travels to where its object is, and drags or pushes dynamic bodies on the way.
+    Dynamic,   // Moves its object. Placing the object puts the body there.
+};
+
+// Its mass is the area of its solid colliders; without any it is a point of mass 1. A dynamic body that hinges pin to
+// static bodies at two places has no freedom left, and is kept exactly still for as long as that lasts.
+class RigidBody final : public Component {
+public:
+    explicit RigidBody(BodyType type = BodyType::Dynamic) : _type(type) {}
+    ~RigidBody() override;
+
+    BodyType Type() const { return _type; }
+    void SetType(BodyType type);
+
+    // The share of its speed and of its spin that it loses in a second: 0 at first, 2 for a heavy pendulum.
+    void SetDamping(float damping);
+
+    // In degrees a second, anticlockwise.
+    float AngularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+
+    // False once it has been all but still for half a second.
+    bool IsMoving() const;
+
+private:
+    friend class Collider;
+    friend class Joint;
+    friend class Simulation;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Made at its first use, because a collider or joint may be enabled before its body.
+    b2Body& Native();
+
+    // After a change of type, colliders or joints.
+    void Reconfigure();
+    bool IsPinned() const;
+    void UpdateMass();
+
+    void PrepareStep();
+    void Show(float stepFraction);
+
+    BodyType _type;
+    float _damping = 0;
+    std::shared_ptr<Simulation> _simulation;
+    b2Body* _body = nullptr;
+    Pose _beforeStep;
+    Pose _shown;
+};
+
+} // namespace pindra::engine
