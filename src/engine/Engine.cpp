@@ -1,24 +1,41 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
 #include "engine/async/Tasks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/tween/Tweens.h"
 
 namespace pindra::engine {
 
 Engine::Engine(const RunOptions& options) {
     Random::Seed(options.seed);
+    if (options.startTime)
+        WallClock::StartVirtual(*options.startTime);
+
+    try {
+        Assets::Open(options.assetsFolder);
+        Localization::Load();
+        DataFolder::Open(options.dataFolder);
+        Preferences::Open(DataFolder::Path("preferences.db"), options.initialPreferences);
+    } catch (...) {
+        RunLocalBase::ClearAll();
+        throw;
+    }
 }
 
 Engine::~Engine() {
     World::Current().Shutdown();
+    Preferences::Flush();
     RunLocalBase::ClearAll();
 }
 
@@ -44,6 +61,7 @@ void Engine::RunFrame(Seconds realDelta) {
     world.StepLateFrame();
     Tasks::ResumeAtEndOfFrame();
     world.Flush();
+    Preferences::EndFrame();
 
     // Layout, so that what is drawn and what is tapped next agree.
 }

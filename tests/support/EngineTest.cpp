@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/core/WallClock.h"
+
 #include <cmath>
 
 namespace pindra::tests {
@@ -14,6 +17,8 @@ int FramesIn(Seconds duration) {
 } // namespace
 
 EngineTest::EngineTest() {
+    options.startTime = DateTime::FromLocal({2027, 3, 1, 12});
+    options.dataFolder = _folder.Path() / "data";
     Restart();
 }
 
@@ -31,10 +36,45 @@ void EngineTest::Restart() {
             _errors.emplace_back(text);
     });
     _engine.emplace(options);
+    options.initialPreferences.clear();
+    _runStartTime = options.startTime;
 }
 
 void EngineTest::Quit() {
+    // Unless the test has chosen a time of its own for the next run.
+    if (_engine && options.startTime == _runStartTime)
+        options.startTime = WallClock::Now();
     _engine.reset();
+}
+
+void EngineTest::PassTimeAway(Seconds duration) {
+    Quit();
+    options.startTime = options.startTime.value() + duration;
+}
+
+void EngineTest::WriteDataFile(std::string_view name, std::string_view content) const {
+    ASSERT_FALSE(Files::Replace(options.dataFolder / name, content));
+}
+
+std::string EngineTest::ReadDataFile(std::string_view name) const {
+    return Files::Read(options.dataFolder / name).value_or("");
+}
+
+void EngineTest::OverrideAsset(std::string_view name, std::string_view content) {
+    namespace fs = std::filesystem;
+    if (options.assetsFolder.empty()) {
+        options.assetsFolder = _folder.Path() / "assets";
+        fs::create_directory(options.assetsFolder);
+        for (const std::string_view folder : Assets::DataFolders) {
+            if (const fs::path original = Assets::ProjectFolder() / folder; fs::exists(original))
+                fs::copy(original, options.assetsFolder / folder, fs::copy_options::recursive);
+        }
+        if (_engine)
+            Assets::Open(options.assetsFolder);
+    }
+    const fs::path file = options.assetsFolder / name;
+    fs::create_directories(file.parent_path());
+    ASSERT_FALSE(Files::Replace(file, content));
 }
 
 void EngineTest::RunFrames(int count) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 // A running engine on a virtual clock of 60 frames a second. A logged error fails the test unless the test takes it.
+// The wall clock starts at noon on 1 March 2027, local time. It and the test's own data folder outlast a restart.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
@@ -26,6 +28,17 @@ protected:
     // Ends the run and begins another with `options`, as a player closing and opening the game would.
     void Restart();
     void Quit();
+
+    // Quits, and lets the wall clock run on until the next `Restart`.
+    void PassTimeAway(Seconds duration);
+
+    // These work between runs too. A missing file reads as empty.
+    void WriteDataFile(std::string_view name, std::string_view content) const;
+    std::string ReadDataFile(std::string_view name) const;
+
+    // Replaces or adds a file, such as "levels/001.json", in the test's own copy of the assets. What was read from it
+    // already changes only with a restart.
+    void OverrideAsset(std::string_view name, std::string_view content);
 
     void RunFrames(int count = 1);
     void RunFor(Seconds duration);
@@ -43,6 +56,7 @@ protected:
     // The error and exception lines logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
+    // The initial preferences are used up by the next restart.
     RunOptions options;
 
     // Every line of every run of this test.
@@ -50,6 +64,8 @@ protected:
 
 private:
     std::vector<std::string> _errors;
+    TemporaryFolder _folder;
+    std::optional<DateTime> _runStartTime;
     std::optional<Engine> _engine;
 };
 

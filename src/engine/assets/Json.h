@@ -63,7 +63,9 @@ concept OptionalValue = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
 concept ReadsItself = requires(T& value, const JsonField& field) { value.ReadJson(field); };
 
-// Calls `visit(name, member)`.
+} // namespace detail
+
+// Calls `visit(name, member)` for each member of a described struct, in the order in which they are written.
 template <class T, class Visit>
 void ForEachMember(T& object, Visit&& visit) {
     using namespace boost::describe;
@@ -76,7 +78,12 @@ void ForEachMember(T& object, Visit&& visit) {
     });
 }
 
-} // namespace detail
+template <class T>
+std::vector<std::string_view> JsonMemberNames(const T& object) {
+    std::vector<std::string_view> names;
+    ForEachMember(object, [&](std::string_view name, const auto&) { names.push_back(name); });
+    return names;
+}
 
 template <class T>
 void ReadJson(const JsonField& field, T& value);
@@ -85,16 +92,14 @@ void ReadJson(const JsonField& field, T& value);
 template <detail::DescribedStruct T>
 void ReadJsonMembers(const JsonField& field, T& value) {
     if (field.Exists()) {
-        std::vector<std::string_view> names;
-        detail::ForEachMember(value, [&](std::string_view name, const auto&) { names.push_back(name); });
-        field.RequireObjectOf(names);
+        field.RequireObjectOf(JsonMemberNames(value));
         if constexpr (requires { T::RequiredFields; }) {
             for (const std::string_view name : T::RequiredFields)
                 field[name].Require(field[name].Exists(), "a value: this field is required");
         }
     }
 
-    detail::ForEachMember(value, [&]<class Member>(std::string_view name, Member& member) {
+    ForEachMember(value, [&]<class Member>(std::string_view name, Member& member) {
         const JsonField child = field[name];
         if (child.Exists() || (detail::DescribedStruct<Member> && !detail::ReadsItself<Member>))
             ReadJson(child, member);
@@ -176,7 +181,7 @@ Json WriteJson(const T& value) {
         return Json(EnumName(value));
     } else if constexpr (detail::DescribedStruct<T>) {
         Json object = Json::object();
-        detail::ForEachMember(
+        ForEachMember(
             value, [&](std::string_view name, const auto& member) { object[std::string(name)] = WriteJson(member); });
         return object;
     } else if constexpr (detail::OptionalValue<T>) {

@@ -1,0 +1,41 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/assets/JsonField.h"
+#include "engine/core/Build.h"
+#include "engine/core/RunLocal.h"
+#include "engine/storage/Files.h"
+
+#include <algorithm>
+
+namespace pindra::engine::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+RunLocal<fs::path> replacement;
+
+} // namespace
+
+fs::path Path(std::string_view name) {
+    const bool isData = std::ranges::count(DataFolders, name.substr(0, name.find('/'))) > 0;
+    return (isData && !replacement->empty() ? *replacement : ProjectFolder()) / name;
+}
+
+std::string Read(std::string_view name) {
+    if (auto content = Files::Read(Path(name)))
+        return std::move(*content);
+    throw DataError(Path(name).native(), {}, "the file is missing or cannot be read");
+}
+
+fs::path ProjectFolder() {
+    return fs::path(Build::SourceDirectory()) / "assets";
+}
+
+void Open(const fs::path& folder) {
+    const fs::path chosen = folder.empty() ? ProjectFolder() : fs::absolute(folder);
+    if (std::error_code error; !fs::is_directory(chosen, error))
+        throw StartupError("there is no assets folder at " + chosen.native());
+    *replacement = chosen;
+}
+
+} // namespace pindra::engine::Assets
