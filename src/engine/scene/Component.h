@@ -54,8 +54,9 @@ protected:
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnQuit() {}
 
-    // The object, or one above it, got another parent. For created components.
+    // The object, or one above it, got another parent; the object moved among its siblings. For created components.
     virtual void OnParentChanged() {}
+    virtual void OnSiblingIndexChanged() {}
 
 private:
     friend class SceneObject;

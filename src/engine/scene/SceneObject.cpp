@@ -89,6 +89,10 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     auto self = LeaveParent();
     siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), std::move(self));
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (_components[i]->_isCreated)
+            _components[i]->Call(&Component::OnSiblingIndexChanged);
+    }
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
