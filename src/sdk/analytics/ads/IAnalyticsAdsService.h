@@ -6,7 +6,7 @@
 
 namespace pindra::sdk {
 
-class IAdActionParams;
+struct AdActionParams;
 enum class AdType;
 
 // Hears what happens to the ads of the types it was registered for.
@@ -14,17 +14,17 @@ class IAnalyticsAds {
 public:
     virtual ~IAnalyticsAds() = default;
 
-    virtual void SendAdRequested(const IAdActionParams& ad) = 0;
-    virtual void SendAdLoaded(const IAdActionParams& ad) = 0;
-    virtual void SendAdLoadFailed(const IAdActionParams& ad) = 0;
-    virtual void SendAdTryShow(const IAdActionParams& ad) = 0;
-    virtual void SendAdShow(const IAdActionParams& ad) = 0;
-    virtual void SendAdShowFailed(const IAdActionParams& ad) = 0;
-    virtual void SendAdNeeded(const IAdActionParams& ad) = 0;
-    virtual void SendAdFullyWatched(const IAdActionParams& ad) = 0;
-    virtual void SendAdClosed(const IAdActionParams& ad) = 0;
-    virtual void SendAdClicked(const IAdActionParams& ad) = 0;
-    virtual void SendAdImpressionReceived(const IAdActionParams& ad) = 0;
+    virtual void SendAdRequested(const AdActionParams& ad) = 0;
+    virtual void SendAdLoaded(const AdActionParams& ad) = 0;
+    virtual void SendAdLoadFailed(const AdActionParams& ad) = 0;
+    virtual void SendAdTryShow(const AdActionParams& ad) = 0;
+    virtual void SendAdShow(const AdActionParams& ad) = 0;
+    virtual void SendAdShowFailed(const AdActionParams& ad) = 0;
+    virtual void SendAdNeeded(const AdActionParams& ad) = 0;
+    virtual void SendAdFullyWatched(const AdActionParams& ad) = 0;
+    virtual void SendAdClosed(const AdActionParams& ad) = 0;
+    virtual void SendAdClicked(const AdActionParams& ad) = 0;
+    virtual void SendAdImpressionReceived(const AdActionParams& ad) = 0;
 };
 
 class IAnalyticsAdMediations {

@@ -7,7 +7,7 @@
 
 namespace pindra::sdk {
 
-class CmpInfo;
+struct CmpInfo;
 class IUserAnalyticsInfo;
 struct VosselInitInfo;
 

@@ -1,0 +1,34 @@
+#include "sdk/settings/Settings.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Json.h"
+#include "sdk/container/ServiceLocator.h"
+
+namespace pindra::sdk {
+
+Settings& Settings::Instance() {
+    static RunLocal<std::optional<Settings>> instance;
+    if (!*instance)
+        *instance = ReadJsonFile<Settings>(Assets::Path(SettingsPath));
+    return **instance;
+}
+
+void SettingsInstaller::Install() {
+    const auto bind = [this]<class Section>(Section& section, bool isOn = true) {
+        if (isOn)
+            Locator().Bind<Section>().FromInstance(section);
+    };
+
+    bind(_settings);
+    bind(_settings.core);
+    bind(_settings.privacyPolicy, _settings.core.isPrivacyPolicyEnabled);
+
+    if (_settings.core.isAdvertisingEnabled && _settings.advertising.IsAnyAdsEnabled()) {
+        bind(_settings.advertising);
+        bind(_settings.appLovin, _settings.advertising.isAppLovinEnabled);
+        bind(_settings.amazon, _settings.advertising.isAppLovinEnabled);
+        bind(_settings.ironSource, _settings.advertising.isIronSourceEnabled);
+    }
+}
+
+} // namespace pindra::sdk
