@@ -4,6 +4,7 @@
 #include "sdk/logging/ILogger.h"
 
 #include <algorithm>
+#include <map>
 
 namespace pindra::sdk {
 
@@ -36,12 +37,11 @@ void ServiceLocator::AddInstaller(std::unique_ptr<IServiceInstaller> serviceInst
 }
 
 void ServiceLocator::ProcessInstallers() {
-    std::vector<InstallerInfo*> pass;
+    std::multimap<InstallerPriority, InstallerInfo*> pass;
     for (InstallerInfo& info : _serviceInstallers)
-        pass.push_back(&info);
+        pass.emplace(info.installer->Priority(), &info);
 
-    std::ranges::stable_sort(pass, {}, [](const InstallerInfo* info) { return info->installer->Priority(); });
-    for (InstallerInfo* const info : pass)
+    for (const auto& [priority, info] : pass)
         Install(*info);
 }
 

@@ -5,6 +5,7 @@
 #include <boost/core/demangle.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace pindra::sdk {
 
@@ -26,14 +27,13 @@ void ServicesInitializer::Initialize(const std::vector<IInitializable*>& service
     }
 
     // All are on record before the first starts, since it may report at once.
-    std::vector<IInitializable*> starting;
+    std::multimap<int, IInitializable*> starting;
     for (IInitializable* const service : services) {
         if (AddOnce(_initializingServices, service))
-            starting.push_back(service);
+            starting.emplace(service->Priority(), service);
     }
 
-    std::ranges::stable_sort(starting, {}, &IInitializable::Priority);
-    for (IInitializable* const service : starting) {
+    for (const auto& [priority, service] : starting) {
         service->OnServiceInitialized.Subscribe(this, &ServicesInitializer::OnServiceInitialized);
         service->Initialize(isTrackingEnabled);
     }
