@@ -53,7 +53,7 @@ private:
     }
 
     void SubscribeOnDataChanges(Lifetime untilDisposed) final {
-        engine::detail::ForEachMember(_data, [&](std::string_view, auto& member) {
+        ForEachMember(_data, [&](std::string_view, auto& member) {
             if constexpr (requires { member.ValueChanged; })
                 member.ValueChanged.Subscribe(untilDisposed, [this] { OnValueChangedInvoke(); });
         });
