@@ -1,0 +1,60 @@
+#include "framework/ui/UIButtonDelayedClick.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace pindra::framework {
+
+void UIButtonDelayedClick::SetInteractable(bool isInteractable) {
+    PlainButton().SetInteractable(isInteractable);
+    ActionSetInteractable.Raise(isInteractable);
+}
+
+void UIButtonDelayedClick::OnCompletePointerUp() {
+    if (std::exchange(_isClickRequested, false))
+        OnClick.Raise();
+}
+
+void UIButtonDelayedClick::OnDisable() {
+    _isPressed = false;
+    _isClickRequested = false;
+    DoReset();
+}
+
+void UIButtonDelayedClick::OnPointerDown(const PointerEvent&) {
+    _isPressed = PlainButton().AcceptsInput() && !_isClickRequested;
+    if (_isPressed)
+        DoPointerDown();
+}
+
+// A button that was switched off under the finger still springs back.
+void UIButtonDelayedClick::OnPointerUp(const PointerEvent&) {
+    const bool wasPressed = std::exchange(_isPressed, false);
+    if (wasPressed || (PlainButton().AcceptsInput() && !_isClickRequested))
+        DoPointerUp();
+}
+
+void UIButtonDelayedClick::OnPointerClick(const PointerEvent&) {
+    if (PlainButton().AcceptsInput())
+        _isClickRequested = true;
+}
+
+void UIButtonScalable::DoPointerDown() {
+    ScaleTo(_minScale, Ease::OutSine);
+}
+
+void UIButtonScalable::DoPointerUp() {
+    ScaleTo(1, Ease::OutBack).OnComplete([this] { OnCompletePointerUp(); });
+}
+
+void UIButtonScalable::DoReset() {
+    std::exchange(_tween, {}).Kill();
+    Object().SetLocalScale(1);
+}
+
+Tween UIButtonScalable::ScaleTo(float scale, Ease ease) {
+    _tween.Kill();
+    _tween = Tweens::Scale(Object(), scale, _duration).WithEase(ease).InRealTime().OwnedBy(*this);
+    return _tween;
+}
+
+} // namespace pindra::framework

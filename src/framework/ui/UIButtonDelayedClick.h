@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "framework/Basics.h"
+
+namespace pindra::framework {
+
+// Reports a click only once its release animation has ended, so that the player sees the button spring back before
+// the screen changes. It stands beside a plain `Button`, whose interactable flag gates it. Hiding it drops a click
+// that is still pending.
+class UIButtonDelayedClick : public Component,
+                             public IPointerDownHandler,
+                             public IPointerUpHandler,
+                             public IPointerClickHandler {
+public:
+    Event<> OnClick;
+    Event<bool> ActionSetInteractable;
+
+    bool IsInteractable() const { return PlainButton().IsInteractable(); }
+    void SetInteractable(bool isInteractable);
+
+protected:
+    // A subclass calls it when its release animation ends.
+    void OnCompletePointerUp();
+
+private:
+    virtual void DoPointerDown() = 0;
+    virtual void DoPointerUp() = 0;
+
+    // Stops the animation and goes back to rest.
+    virtual void DoReset() = 0;
+
+    void OnDisable() override;
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override;
+
+    Button& PlainButton() const { return Object().RequireComponent<Button>(); }
+
+    bool _isPressed = false;
+    bool _isClickRequested = false;
+};
+
+// Shrinks under the finger.
+class UIButtonScalable final : public UIButtonDelayedClick {
+public:
+    explicit UIButtonScalable(float minScale = 0.9f, Seconds duration = 0.15s)
+        : _minScale(minScale), _duration(duration) {}
+
+private:
+    void DoPointerDown() override;
+    void DoPointerUp() override;
+    void DoReset() override;
+    Tween ScaleTo(float scale, Ease ease);
+
+    float _minScale;
+    Seconds _duration;
+    Tween _tween;
+};
+
+} // namespace pindra::framework
