@@ -1,0 +1,131 @@
+#include "engine/assets/JsonField.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/storage/DataFolder.h"
+#include "support/EngineTest.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace pindra::tests {
+namespace {
+
+using StorageTest = EngineTest;
+using testing::ThrowsMessage;
+
+// No file can grow until the result ends.
+auto FillTheDisk() {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    return ScopeExit([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+TEST_F(StorageTest, ValuesKeepTheirKindAcrossARestart) {
+    const std::string awkward("'; DROP TABLE preferences; --\0é", 32);
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("digits", "12");
+    Preferences::SetString("empty", "");
+    Preferences::SetString(awkward, awkward);
+    Preferences::SetInt("deleted", 1);
+    Preferences::Flush();
+    Preferences::DeleteKey("deleted");
+
+    Restart();
+    EXPECT_EQ(Preferences::All(),
+              (PreferenceMap{{"int", -7}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {awkward, awkward}}));
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+    EXPECT_EQ(Preferences::GetFloat("int"), -7);
+
+    Preferences::DeleteAll();
+    Restart();
+    EXPECT_THAT(Preferences::All(), IsEmpty());
+}
+
+TEST_F(StorageTest, AKillKeepsWhatWasFlushedAndNothingOfAnOpenTransaction) {
+    Quit();
+    const auto playUntilKilled = [this] {
+        Restart();
+        {
+            const Preferences::Transaction outer;
+            const Preferences::Transaction inner;
+            Preferences::SetInt("coins", 500);
+        }
+        const Preferences::Transaction unfinished;
+        Preferences::SetInt("coins", 1000);
+        Preferences::Flush();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 500);
+}
+
+TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
+    for (const char* rubbish : {"this is no database", "nor is this"}) {
+        Quit();
+        WriteDataFile("preferences.db", rubbish);
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unreadable")));
+    }
+    EXPECT_EQ(ReadDataFile("preferences.db.unreadable"), "this is no database");
+    EXPECT_EQ(ReadDataFile("preferences.db.unreadable2"), "nor is this");
+
+    Preferences::SetInt("level", 2);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(StorageTest, AFullDiskIsLoggedOnceAndSavingResumes) {
+    DataFolder::Write("store.json", "old");
+    {
+        const auto full = FillTheDisk();
+        for (int level = 1; level <= 3; ++level) {
+            Preferences::SetInt("level", level);
+            EXPECT_FALSE(Preferences::Flush());
+            EXPECT_FALSE(DataFolder::Write("store.json", "new"));
+            RunFor(1s);
+        }
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences"), HasSubstr("store.json")));
+    EXPECT_EQ(DataFolder::Read("store.json"), "old");
+
+    std::vector<std::string> saved;
+    const Subscription listener = Preferences::Flushed().Subscribe([&](const auto& keys) { saved = keys; });
+    RunFor(2s);
+    EXPECT_THAT(saved, ElementsAre("level"));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
+TEST_F(StorageTest, AFolderThatIsHeldOrCannotBeMadeStopsTheStart) {
+    const int otherCopy = open(options.dataFolder.c_str(), O_RDONLY);
+    EXPECT_NE(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    Quit();
+    ASSERT_EQ(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<StartupError>(HasSubstr("another copy")));
+    close(otherCopy);
+
+    options.dataFolder /= "preferences.db/beneath-a-file";
+    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<StartupError>(HasSubstr("cannot write to the data folder")));
+}
+
+TEST_F(StorageTest, InitialPreferencesComeFromAnObjectOfNumbersAndStrings) {
+    WriteDataFile("good.json", R"({"a": 1, "b": 0.5, "c": "x"})");
+    options.initialPreferences = Preferences::ReadFile(DataFolder::Path("good.json"));
+    Restart();
+    EXPECT_EQ(Preferences::All(), (PreferenceMap{{"a", 1}, {"b", 0.5f}, {"c", "x"}}));
+
+    WriteDataFile("bad.json", R"({"a": true})");
+    EXPECT_THROW(Preferences::ReadFile(DataFolder::Path("bad.json")), DataError);
+}
+
+} // namespace
+} // namespace pindra::tests
