@@ -24,6 +24,11 @@ struct Bounds {
     Vec3 Centre() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
 
+    void Include(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+
     // The box around this one's transformed corners.
     Bounds Transformed(const Mat4& transform) const;
 };

@@ -1,0 +1,97 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/Screen.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+namespace pindra::engine {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+bool IsSame(const DrawState& a, const DrawState& b) {
+    return a.texture == b.texture && a.clip == b.clip && a.material->HasSameEffect(*b.material);
+}
+
+// In pixels. In perspective it is not worth working out.
+Rect ScreenBox(const Mesh& mesh, const Mat4& localToClip) {
+    const Rect screen{{0, 0}, Screen::Size()};
+    if (glm::row(localToClip, 3) != Vec4(0, 0, 0, 1))
+        return screen;
+    const Bounds clip = mesh.LocalBounds().Transformed(localToClip);
+    const Vec2 half = screen.Centre();
+    return screen.Intersection({(Vec2(clip.min) + 1.0f) * half, (Vec2(clip.max) + 1.0f) * half});
+}
+
+// The inverse transpose but for its scale, which unlike it exists for a flattened object too.
+glm::mat3 NormalTransform(const Mat4& transform) {
+    const Vec3 x = transform[0], y = transform[1], z = transform[2];
+    const float mirror = glm::dot(glm::cross(x, y), z) < 0 ? -1 : 1;
+    return glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * mirror;
+}
+
+} // namespace
+
+void DrawList::Clear() {
+    _vertices.clear();
+    _passes.clear();
+    _batchCount = 0;
+}
+
+void DrawList::BeginPass(const Mat4& worldToClip, Quat facing, std::optional<Color> clearColor) {
+    _passes.push_back({worldToClip, facing, clearColor, _batchCount});
+}
+
+void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, Color tint, DrawState state) {
+    if (mesh.indices.empty() || (tint.a <= 0 && state.material->Blending() != Blend::Opaque))
+        return;
+
+    Rect covered = ScreenBox(mesh, _passes.back().worldToClip * transform);
+    if (state.clip) {
+        const Rect inside = covered.Intersection(*state.clip);
+        if (inside == covered)
+            state.clip.reset();
+        covered = inside;
+    }
+    if (covered.IsEmpty())
+        return;
+
+    DrawBatch& batch = BatchFor(state, covered);
+    batch.covered.push_back(covered);
+    const auto firstVertex = static_cast<std::uint32_t>(_vertices.size());
+    for (const std::uint32_t index : mesh.indices)
+        batch.indices.push_back(firstVertex + index);
+
+    const glm::mat3 normalTransform = NormalTransform(transform);
+    for (const Vertex& vertex : mesh.vertices) {
+        _vertices.push_back({.position = transform * Vec4(vertex.position, 1),
+                             .normal = normalTransform * vertex.normal,
+                             .local = vertex.position,
+                             .uv = uvRect.min + vertex.uv * uvRect.Size(),
+                             .color = vertex.color * tint});
+    }
+}
+
+DrawBatch& DrawList::BatchFor(const DrawState& state, const Rect& covered) {
+    DrawPass& pass = _passes.back();
+    for (std::size_t index = _batchCount; index-- > pass.firstBatch;) {
+        DrawBatch& earlier = _batches[index];
+        if (IsSame(earlier.state, state))
+            return earlier;
+        if (std::ranges::any_of(earlier.covered, [&](const Rect& box) { return Overlap(box, covered); }))
+            break;
+    }
+
+    if (_batchCount == _batches.size())
+        _batches.emplace_back();
+    DrawBatch& batch = _batches[_batchCount++];
+    ++pass.batchCount;
+    batch.state = state;
+    batch.indices.clear();
+    batch.covered.clear();
+    return batch;
+}
+
+} // namespace pindra::engine

@@ -1,0 +1,74 @@
+#pragma once
+
+// One frame as plain data: passes of batches, each of which becomes a draw call. Vertices are already in world
+// coordinates, so that shapes of different objects can share a batch. A shape joins an earlier batch of the same state
+// if it overlaps nothing that was drawn since, which looks the same as drawing it in its turn.
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <optional>
+#include <span>
+
+namespace pindra::engine {
+
+// A texture is the number of an atlas page, or one of these.
+inline constexpr int NoTexture = -1;
+inline constexpr int GlyphTexture = -2;
+
+struct DrawVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 local;
+    Vec2 uv;
+    Color color;
+};
+
+struct DrawState {
+    const Material* material = nullptr;
+    int texture = NoTexture;
+    std::optional<Rect> clip; // In screen pixels.
+};
+
+struct DrawBatch {
+    DrawState state;
+    std::vector<std::uint32_t> indices;
+    std::vector<Rect> covered; // A box on the screen for each of its shapes.
+};
+
+struct DrawPass {
+    Mat4 worldToClip{1};
+    Quat facing{1, 0, 0, 0};
+    std::optional<Color> clearColor;
+    std::size_t firstBatch = 0;
+    std::size_t batchCount = 0;
+};
+
+class DrawList {
+public:
+    // Keeps the memory.
+    void Clear();
+
+    void BeginPass(const Mat4& worldToClip, Quat facing, std::optional<Color> clearColor);
+
+    // Into the last pass. `uvRect` is where the mesh's texture coordinates lie in the texture. What cannot show is
+    // left out.
+    void Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, Color tint, DrawState state);
+
+    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+    const std::vector<DrawPass>& Passes() const { return _passes; }
+    std::span<const DrawBatch> Batches() const { return {_batches.data(), _batchCount}; }
+    std::span<const DrawBatch> Batches(const DrawPass& pass) const {
+        return Batches().subspan(pass.firstBatch, pass.batchCount);
+    }
+
+private:
+    DrawBatch& BatchFor(const DrawState& state, const Rect& covered);
+
+    std::vector<DrawVertex> _vertices;
+    std::vector<DrawPass> _passes;
+    std::vector<DrawBatch> _batches; // Those beyond `_batchCount` are kept for their memory.
+    std::size_t _batchCount = 0;
+};
+
+} // namespace pindra::engine

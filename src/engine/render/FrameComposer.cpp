@@ -1,0 +1,69 @@
+#include "engine/render/FrameComposer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/SceneObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace pindra::engine {
+
+const DrawList& FrameComposer::Compose() {
+    Paint();
+
+    // The glyphs of earlier frames go first; only if this frame's alone do not fit does the cache grow.
+    if (_glyphs.HasOverflowed()) {
+        _glyphs.Clear();
+        Paint();
+    }
+    while (_glyphs.HasOverflowed() && _glyphs.Grow())
+        Paint();
+    return _list;
+}
+
+void FrameComposer::Paint() {
+    _list.Clear();
+    _cameras.assign(Camera::Enabled().begin(), Camera::Enabled().end());
+    std::ranges::stable_sort(_cameras, {}, [](const Camera* camera) { return camera->Settings().depth; });
+    for (const Camera* camera : _cameras)
+        PaintView(*camera);
+    PaintOverlay();
+}
+
+void FrameComposer::PaintView(const Camera& camera) {
+    const Vec3 forward = camera.Forward();
+    _seen.clear();
+    for (const Drawable* drawable : Drawable::Enabled()) {
+        const SceneObject& object = drawable->Object();
+        if (!drawable->IsSeenByCameras() || !(camera.Settings().cullingMask & Layers::Mask(object.Layer())))
+            continue;
+        const float nearness = -glm::dot(object.Position(), forward);
+        if (std::isfinite(nearness)) {
+            _seen.push_back({{drawable->CurrentMaterial().RenderQueue(), drawable->SortingOrder(), nearness,
+                              drawable->CreationNumber()},
+                             drawable});
+        }
+    }
+    std::ranges::sort(_seen, {}, &Seen::rank);
+
+    _list.BeginPass(camera.WorldToClip(), camera.Object().Rotation(), camera.Settings().clearColor);
+    for (const Seen& seen : _seen) {
+        _painter.SetTransform(seen.drawable->Object().LocalToWorld());
+        seen.drawable->Draw(_painter);
+    }
+}
+
+void FrameComposer::PaintOverlay() {
+    Mat4 pixelsToClip = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y);
+    pixelsToClip[2].z = 0; // However far a widget lies along z, it shows.
+    _list.BeginPass(pixelsToClip, Quat(1, 0, 0, 0), std::nullopt);
+
+    _painter.SetTransform(Mat4(1));
+    Log::Guard("drawing the overlay", [&] { Painter::OverlayRequested().Raise(_painter); });
+    _painter.SetMaterial(nullptr);
+    _painter.SetClip(std::nullopt);
+}
+
+} // namespace pindra::engine

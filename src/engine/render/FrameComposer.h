@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+#include "engine/render/text/GlyphCache.h"
+
+#include <tuple>
+
+namespace pindra::engine {
+
+class Camera;
+class Drawable;
+
+// Paints what the cameras see, and then the overlay, into a `DrawList`. It needs no graphics context.
+class FrameComposer {
+public:
+    // Valid until the next call, and for as long as no material changes.
+    const DrawList& Compose();
+
+    GlyphCache& Glyphs() { return _glyphs; }
+
+private:
+    struct Seen {
+        std::tuple<int, int, float, std::uint64_t> rank;
+        const Drawable* drawable;
+    };
+
+    void Paint();
+    void PaintView(const Camera& camera);
+    void PaintOverlay();
+
+    DrawList _list;
+    GlyphCache _glyphs;
+    Painter _painter{_list, _glyphs};
+    std::vector<const Camera*> _cameras;
+    std::vector<Seen> _seen;
+};
+
+} // namespace pindra::engine

@@ -1,0 +1,75 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/FrameComposer.h"
+#include "engine/render/gl/GlDevice.h"
+
+#include <stb_image_write.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace pindra::engine {
+namespace {
+
+constexpr std::size_t Channels = 4;
+
+} // namespace
+
+Color Snapshot::At(int x, int y) const {
+    const std::size_t first = (static_cast<std::size_t>(y) * width + x) * Channels;
+    const auto channel = [&](std::size_t offset) { return pixels.at(first + offset) / 255.0f; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+void Snapshot::SavePng(const std::filesystem::path& file) const {
+    // Through a stream, since the library's own writing does not notice a full disk.
+    std::ofstream stream(file, std::ios::binary);
+    const auto write = [](void* target, void* bytes, int count) {
+        static_cast<std::ofstream*>(target)->write(static_cast<const char*>(bytes), count);
+    };
+    if (!stbi_write_png_to_func(write, &stream, width, height, Channels, pixels.data(), 0) || !stream.flush())
+        throw std::runtime_error("Cannot write " + file.string());
+}
+
+struct Renderer::State {
+    FrameComposer composer;
+    GlDevice device;
+    int drawCalls = 0;
+};
+
+Renderer::Renderer() : _state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(const Viewport& column) {
+    _state->drawCalls = _state->device.Draw(_state->composer.Compose(), _state->composer.Glyphs(), column);
+}
+
+int Renderer::DrawCalls() const {
+    return _state->drawCalls;
+}
+
+void Renderer::DrawFloor(const Viewport& column) {
+    _state->device.DrawFloor(column);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Snapshot Renderer::ReadPixels(const Viewport& area) {
+    const std::size_t rowBytes = area.width * Channels;
+    Snapshot snapshot{area.width, area.height, std::vector<std::uint8_t>(rowBytes * area.height)};
+    std::uint8_t* const pixels = snapshot.pixels.data();
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+
+    for (int top = 0, bottom = area.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels + top * rowBytes, pixels + (top + 1) * rowBytes, pixels + bottom * rowBytes);
+
+    // The screen is opaque, whatever was written to its alpha.
+    for (std::size_t alpha = Channels - 1; alpha < snapshot.pixels.size(); alpha += Channels)
+        pixels[alpha] = 0xff;
+    return snapshot;
+}
+
+} // namespace pindra::engine

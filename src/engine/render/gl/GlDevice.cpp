@@ -1,0 +1,149 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/StartupError.h"
+
+#include <cstddef>
+
+namespace pindra::engine {
+namespace {
+
+// Beside the column, and wherever nothing is drawn.
+constexpr Color Surround = Color::Hex(0x232a4d);
+
+void Switch(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+// `clip` is in the column's pixels.
+void SetScissor(const std::optional<Rect>& clip, const Viewport& column) {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip)
+        return;
+    const Rect inside = clip->Intersection({{0, 0}, Vec2(column.width, column.height)});
+    const glm::ivec2 corner = glm::round(inside.min);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(inside.max)) - corner, 0);
+    glScissor(column.x + corner.x, column.y + corner.y, size.x, size.y);
+}
+
+void ClearColor(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void BeginPass(const DrawPass& pass, std::span<const DrawBatch> batches, const Viewport& column) {
+    if (pass.clearColor) {
+        SetScissor(Rect{{0, 0}, Vec2(column.width, column.height)}, column);
+        ClearColor(*pass.clearColor);
+    }
+    const auto usesDepth = [](const DrawBatch& batch) { return batch.state.material->Depth() != DepthMode::Ignore; };
+    if (std::ranges::any_of(batches, usesDepth)) {
+        SetScissor(std::nullopt, column);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+void DescribeAttribute(GLuint location, GLint floatCount, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offset));
+}
+
+} // namespace
+
+GlDevice::GlDevice() {
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+    DescribeAttribute(0, 3, offsetof(DrawVertex, position));
+    DescribeAttribute(1, 3, offsetof(DrawVertex, normal));
+    DescribeAttribute(2, 2, offsetof(DrawVertex, local));
+    DescribeAttribute(3, 2, offsetof(DrawVertex, uv));
+    DescribeAttribute(4, 4, offsetof(DrawVertex, color));
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+
+    try {
+        const std::string& basic = Material::Default().Shader();
+        _programs[true][basic].emplace(basic, true);
+    } catch (const std::runtime_error& error) {
+        throw StartupError(error.what());
+    }
+}
+
+int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
+    _textures.FitToScreen(column.width);
+    _textures.UploadGlyphs(glyphs);
+    Upload(list);
+
+    glViewport(column.x, column.y, column.width, column.height);
+    SetScissor(std::nullopt, column);
+    ClearColor(Surround);
+
+    int drawCalls = 0;
+    std::size_t firstIndex = 0;
+    for (const DrawPass& pass : list.Passes()) {
+        BeginPass(pass, list.Batches(pass), column);
+        for (const DrawBatch& batch : list.Batches(pass)) {
+            if (Prepare(batch.state, pass.worldToClip, column)) {
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+                ++drawCalls;
+            }
+            firstIndex += batch.indices.size();
+        }
+    }
+    SetScissor(std::nullopt, column);
+    return drawCalls;
+}
+
+void GlDevice::DrawFloor(const Viewport& column) {
+    const auto corner = [](float u, float v) { return DrawVertex{.position = {2 * u - 1, 2 * v - 1, 0}, .uv = {u, v}}; };
+    const std::array quad{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+
+    glViewport(column.x, column.y, column.width, column.height);
+    ClearColor(Surround);
+    Prepare({&Material::Default(), GlyphTexture}, Mat4(1), column);
+    _textures.BindFloor();
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, quad.size());
+}
+
+void GlDevice::Upload(const DrawList& list) {
+    _indices.clear();
+    for (const DrawBatch& batch : list.Batches())
+        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+}
+
+bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column) {
+    const Material& material = *state.material;
+    const ShaderProgram* const program = Program(material.Shader(), state.texture != NoTexture);
+    if (!program)
+        return false;
+    program->Use(worldToClip, material);
+
+    if (state.texture == GlyphTexture)
+        _textures.BindGlyphs();
+    else if (state.texture != NoTexture)
+        Log::Guard("loading the atlas", [&] { _textures.BindPage(state.texture); });
+
+    Switch(GL_BLEND, material.Blending() != Blend::Opaque);
+    glBlendFunc(GL_ONE, material.Blending() == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_DEPTH_TEST, material.Depth() != DepthMode::Ignore);
+    glDepthMask(material.Depth() == DepthMode::Solid);
+    Switch(GL_CULL_FACE, material.CullsBackFaces());
+    SetScissor(state.clip, column);
+    return true;
+}
+
+const ShaderProgram* GlDevice::Program(const std::string& shader, bool isTextured) {
+    const auto [entry, isNew] = _programs[isTextured].try_emplace(shader);
+    std::optional<ShaderProgram>& program = entry->second;
+    if (isNew)
+        Log::Guard("loading a shader", [&] { program.emplace(shader, isTextured); });
+    return program ? &*program : nullptr;
+}
+
+} // namespace pindra::engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/Textures.h"
+
+#include <map>
+
+namespace pindra::engine {
+
+// Turns a `DrawList` into OpenGL calls.
+class GlDevice {
+public:
+    GlDevice();
+
+    // Gives the number of draw calls.
+    int Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
+    void DrawFloor(const Viewport& column);
+
+private:
+    void Upload(const DrawList& list);
+    bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column);
+
+    // Null, after one logged error, for a shader that is unusable.
+    const ShaderProgram* Program(const std::string& shader, bool isTextured);
+
+    Textures _textures;
+    std::array<std::map<std::string, std::optional<ShaderProgram>>, 2> _programs; // Without and with a texture.
+    GlVertexArray _vertexArray = GlVertexArray::Generate(glGenVertexArrays);
+    GlBuffer _vertexBuffer = GlBuffer::Generate(glGenBuffers);
+    GlBuffer _indexBuffer = GlBuffer::Generate(glGenBuffers);
+    std::vector<std::uint32_t> _indices;
+};
+
+} // namespace pindra::engine
