@@ -25,8 +25,10 @@ const DrawList& FrameComposer::Compose() {
 
 void FrameComposer::Paint() {
     _list.Clear();
-    _cameras.assign(Camera::Enabled().begin(), Camera::Enabled().end());
-    std::ranges::stable_sort(_cameras, {}, [](const Camera* camera) { return camera->Settings().depth; });
+    _cameras.clear();
+    const auto depthOf = [](const Camera* camera) { return camera->Settings().depth; };
+    for (const Camera* camera : Camera::Enabled())
+        _cameras.insert(std::ranges::upper_bound(_cameras, depthOf(camera), {}, depthOf), camera);
     for (const Camera* camera : _cameras)
         PaintView(*camera);
     PaintOverlay();
