@@ -1,0 +1,136 @@
+#include "engine/host/WindowHost.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/host/Platform.h"
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace pindra::engine {
+namespace {
+
+constexpr int BackgroundFrameRate = 5;
+constexpr int DefaultFrameRate = 60;
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    default: return std::nullopt;
+    }
+}
+
+void OpenLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+void Rumble(float strength, Seconds duration) {
+    const auto speed = static_cast<Uint16>(strength * SDL_MAX_UINT16);
+    for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+        if (auto* const controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(device)))
+            SDL_GameControllerRumble(controller, speed, speed, static_cast<Uint32>(duration / 1ms));
+    }
+}
+
+} // namespace
+
+WindowHost::WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size)
+    : Host(options), _window(GlWindow::Kind::OnDisplay, title, size.value_or(DefaultSize)),
+      _links(Platform::LinkRequested().Subscribe(OpenLink)) {
+    if (!size)
+        _window.FitDisplay();
+    SetPictureSize(_window.SizeInPixels());
+
+    // The game plays as well without controllers.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        _rumble = Platform::RumbleRequested().Subscribe(Rumble);
+}
+
+void WindowHost::Run() {
+    Clock::time_point lastFrame = _frameDue = Clock::now();
+    while (!Application::IsQuitRequested()) {
+        const Clock::time_point now = Clock::now();
+        SetPictureSize(_window.SizeInPixels());
+        RunFrame(now - std::exchange(lastFrame, now));
+        Draw();
+        WaitForNextFrame();
+    }
+}
+
+void WindowHost::Draw() {
+    if (SDL_GetWindowFlags(_window.Handle()) & SDL_WINDOW_MINIMIZED)
+        return;
+    if (const int wanted = Application::Settings().verticalSyncCount; std::exchange(_swapInterval, wanted) != wanted)
+        SDL_GL_SetSwapInterval(wanted);
+    _renderer.DrawFrame(Column());
+    SDL_GL_SwapWindow(_window.Handle());
+}
+
+void WindowHost::WaitForNextFrame() {
+    const int wanted = Application::Settings().targetFrameRate;
+    const int rate = !Application::IsFocused() ? BackgroundFrameRate : wanted > 0 ? wanted : DefaultFrameRate;
+
+    // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
+    _frameDue = std::max(_frameDue + Clock::duration(1s) / rate, Clock::now());
+
+    SDL_Event event;
+    while (!Application::IsFocused() && Clock::now() < _frameDue) {
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max((_frameDue - Clock::now()) / 1ms, {1}))))
+            Handle(event);
+        if (Application::IsFocused())
+            _frameDue = Clock::now();
+    }
+    std::this_thread::sleep_until(_frameDue);
+    while (SDL_PollEvent(&event))
+        Handle(event);
+}
+
+void WindowHost::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: Application::Quit(); break;
+    case SDL_WINDOWEVENT: HandleWindow(event.window.event); break;
+    case SDL_MOUSEBUTTONDOWN:
+        SetFocused(true); // Without a window manager, nothing else would give the focus back.
+        if (event.button.button == SDL_BUTTON_LEFT)
+            Input::PushPointerDown(MouseToScreen(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            Input::PushPointerUp(MouseToScreen(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEMOTION: Input::PushPointerMove(MouseToScreen(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL: Input::PushWheel(event.wheel.preciseY); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const auto key = KeyOf(event.key.keysym.sym))
+            Input::PushKey(*key, event.type == SDL_KEYDOWN);
+        break;
+    case SDL_TEXTINPUT: Input::PushText(event.text.text); break;
+    case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+        break;
+    default: break;
+    }
+}
+
+void WindowHost::HandleWindow(int change) {
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED)
+        SetFocused(true);
+    else if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED)
+        SetFocused(false);
+}
+
+Vec2 WindowHost::MouseToScreen(int x, int y) const {
+    return ToScreen(Vec2(x, y) * Vec2(PictureSize()) / Vec2(glm::max(_window.SizeInPoints(), 1)));
+}
+
+} // namespace pindra::engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/host/GlWindow.h"
+#include "engine/host/Host.h"
+
+#include <chrono>
+#include <optional>
+
+union SDL_Event;
+
+namespace pindra::engine {
+
+// Runs the game in a desktop window, in real time. The mouse stands for the finger.
+class WindowHost final : public Host {
+public:
+    // Without a size, the window has the default one, or less on a small display. Throws `StartupError`.
+    WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size);
+
+    // Until the window is closed or the game quits.
+    void Run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void WaitForNextFrame();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(int change);
+    void Draw();
+    Vec2 MouseToScreen(int x, int y) const;
+
+    GlWindow _window;
+    Renderer _renderer;
+    Subscription _links;
+    Subscription _rumble;
+    Clock::time_point _frameDue;
+    std::optional<int> _swapInterval;
+};
+
+} // namespace pindra::engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/assets/JsonField.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pindra::tools {
+
+// The playtest program as a child process, spoken to over its standard input and output.
+class PlaytestProcess {
+public:
+    // `arguments` begin with the program. Its log is added to `logFile`.
+    PlaytestProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile);
+    PlaytestProcess(const PlaytestProcess&) = delete;
+    PlaytestProcess& operator=(const PlaytestProcess&) = delete;
+
+    // Kills it, unless it has quit.
+    ~PlaytestProcess();
+
+    // Throws when it ends without answering.
+    Json Ask(std::string_view command);
+
+    // Ends its input, and throws unless it then exits normally.
+    void Quit();
+
+private:
+    pid_t _process = 0;
+    int _socket = -1;
+};
+
+} // namespace pindra::tools
