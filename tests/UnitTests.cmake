@@ -13,7 +13,12 @@ endfunction()
 add_library(pindra_test_support STATIC)
 pindra_add_sources(pindra_test_support support)
 pindra_configure_test_target(pindra_test_support)
-target_link_libraries(pindra_test_support PUBLIC pindra_engine GTest::gmock)
+target_link_libraries(pindra_test_support PUBLIC pindra_engine pindra_allocations GTest::gmock)
+
+add_library(pindra_game_test_support STATIC)
+pindra_add_sources(pindra_game_test_support game_support)
+pindra_configure_test_target(pindra_game_test_support)
+target_link_libraries(pindra_game_test_support PUBLIC pindra_playtest GTest::gmock)
 
 # pindra_add_tests(FOLDER FLOOR): the program FOLDER_tests, from tests/FOLDER, against a floor and those beneath it.
 function(pindra_add_tests folder floor)
@@ -25,6 +30,9 @@ function(pindra_add_tests folder floor)
     pindra_add_sources(${folder}_tests ${folder})
     pindra_configure_test_target(${folder}_tests)
     target_link_libraries(${folder}_tests PRIVATE pindra_${floor} pindra_test_support GTest::gmock_main)
+    if(floor STREQUAL "scenes")
+        target_link_libraries(${folder}_tests PRIVATE pindra_game_test_support)
+    endif()
     add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/input/Input.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/WallClock.h"
 
@@ -84,6 +85,26 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunFor(Seconds duration) {
     RunFrames(FramesIn(duration));
+}
+
+void EngineTest::Press(Vec2 point) {
+    Input::PushPointerDown(point);
+    RunFrames();
+}
+
+void EngineTest::MovePointer(Vec2 point) {
+    Input::PushPointerMove(point);
+    RunFrames();
+}
+
+void EngineTest::Release() {
+    Input::PushPointerUp(Input::PointerPosition());
+    RunFrames();
+}
+
+void EngineTest::Tap(Vec2 point) {
+    Press(point);
+    Release();
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, Seconds limit) {

@@ -48,6 +48,12 @@ protected:
 
     void SetFocused(bool isFocused) { _engine->SetFocused(isFocused); }
 
+    // The finger, in pixels from the bottom left. Each step runs a frame, so a tap takes two.
+    void Press(Vec2 point);
+    void MovePointer(Vec2 point);
+    void Release();
+    void Tap(Vec2 point);
+
     // A new object at the top of the active scene.
     static SceneObject& CreateObject(std::string name = "Object") {
         return Scenes::Active().CreateChild(std::move(name));
