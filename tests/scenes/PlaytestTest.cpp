@@ -12,8 +12,8 @@ namespace pindra::tests {
 using PlaytestTest = GameTest;
 
 TEST_F(PlaytestTest, BadCommandsAreRefused) {
-    for (const char* line : {"jump", "wait", "wait 1 2", "wait soon", "wait -1", "wait nan", "clock 1e300", "focus maybe",
-                             "bench 0", "monkey 1.5", "press Nothing", "shot /no/such/folder/a.png"}) {
+    for (const char* line : {"jump", "wait", "wait 1 2", "wait soon", "wait -1", "wait nan", "clock 1e300",
+                             "focus maybe", "bench 0", "monkey 1.5", "press Nothing", "shot /no/such/folder/a.png"}) {
         const Json answer = Driver().Execute(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_FALSE(answer.value("error", "").empty()) << line;
@@ -28,7 +28,8 @@ TEST_F(PlaytestTest, AWidePictureHoldsAPortraitColumnAndTapsCountFromItsTopLeft)
 
     SceneObject& canvas = Scenes::Persistent().CreateChild("Canvas");
     canvas.AddComponent<Canvas>(CanvasOptions{.sortingOrder = 30000});
-    SceneObject& probe = RectTransform::CreateChild(canvas, "Probe", Placement::At(Anchor::TopLeft, {200, 200})).Object();
+    SceneObject& probe =
+        RectTransform::CreateChild(canvas, "Probe", Placement::At(Anchor::TopLeft, {200, 200})).Object();
     probe.AddComponent<Image>(Sprite(), Color::Hex(0xff0000)).SetRaycastTarget(true);
     int clicks = 0;
     probe.AddComponent<Button>().Clicked.Subscribe(probe, [&] { ++clicks; });

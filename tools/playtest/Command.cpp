@@ -45,7 +45,8 @@ bool Arguments::Switch(std::size_t index) const {
 const std::vector<Command>& AllCommands() {
     static const auto commands = [] {
         std::vector<Command> all;
-        for (const auto& group : {WorldCommands(), TouchCommands(), PuzzleCommands(), MonkeyCommands(), ReportCommands()})
+        for (const auto& group :
+             {WorldCommands(), TouchCommands(), PuzzleCommands(), MonkeyCommands(), ReportCommands()})
             all.insert(all.end(), group.begin(), group.end());
         return all;
     }();

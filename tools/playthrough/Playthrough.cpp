@@ -133,7 +133,8 @@ PlaytestProcess& Playthrough::Game() {
 
     const std::filesystem::path preferences = _folder.Path() / "prefs.json";
     WriteFile(preferences, std::exchange(_preferences, Json::object()).dump());
-    std::vector<std::string> arguments{_playtest, "--data", _dataFolder, "--prefs", preferences, "--now", _now.ToIsoString()};
+    std::vector<std::string> arguments{_playtest,   "--data", _dataFolder,       "--prefs",
+                                       preferences, "--now",  _now.ToIsoString()};
     arguments.insert(arguments.end(), _options.begin(), _options.end());
     return _game.emplace(std::move(arguments), _logFile);
 }

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         } catch (const std::exception& error) {
             constexpr std::size_t ShownLogBytes = 8000;
             const std::string log = playthrough.GameLog();
-            fmt::print(stderr, "{}\nFAILED: {}\n", log.substr(log.size() - std::min(log.size(), ShownLogBytes)), error.what());
+            fmt::print(stderr, "{}\nFAILED: {}\n", log.substr(log.size() - std::min(log.size(), ShownLogBytes)),
+                       error.what());
             return 1;
         }
     });

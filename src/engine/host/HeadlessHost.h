@@ -7,7 +7,8 @@
 
 namespace pindra::engine {
 
-// Runs the game without a window, on a virtual clock, as fast as it can. It needs no graphics until it is asked to draw.
+// Runs the game without a window, on a virtual clock, as fast as it can. It needs no graphics until it is asked to
+// draw.
 class HeadlessHost final : public Host {
 public:
     static constexpr Seconds FrameDuration{1.0 / 60};

@@ -17,13 +17,19 @@ constexpr int DefaultFrameRate = 60;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_ESCAPE: return Key::Escape;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -43,7 +49,8 @@ void Rumble(float strength, Seconds duration) {
 } // namespace
 
 WindowHost::WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size)
-    : Host(options), _window(GlWindow::Kind::OnDisplay, title, size.value_or(DefaultSize)),
+    : Host(options),
+      _window(GlWindow::Kind::OnDisplay, title, size.value_or(DefaultSize)),
       _links(Platform::LinkRequested().Subscribe(OpenLink)) {
     if (!size)
         _window.FitDisplay();
@@ -95,8 +102,12 @@ void WindowHost::WaitForNextFrame() {
 
 void WindowHost::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: Application::Quit(); break;
-    case SDL_WINDOWEVENT: HandleWindow(event.window.event); break;
+    case SDL_QUIT:
+        Application::Quit();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindow(event.window.event);
+        break;
     case SDL_MOUSEBUTTONDOWN:
         SetFocused(true); // Without a window manager, nothing else would give the focus back.
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -106,19 +117,28 @@ void WindowHost::Handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT)
             Input::PushPointerUp(MouseToScreen(event.button.x, event.button.y));
         break;
-    case SDL_MOUSEMOTION: Input::PushPointerMove(MouseToScreen(event.motion.x, event.motion.y)); break;
-    case SDL_MOUSEWHEEL: Input::PushWheel(event.wheel.preciseY); break;
+    case SDL_MOUSEMOTION:
+        Input::PushPointerMove(MouseToScreen(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        Input::PushWheel(event.wheel.preciseY);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (const auto key = KeyOf(event.key.keysym.sym))
             Input::PushKey(*key, event.type == SDL_KEYDOWN);
         break;
-    case SDL_TEXTINPUT: Input::PushText(event.text.text); break;
-    case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+    case SDL_TEXTINPUT:
+        Input::PushText(event.text.text);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        SDL_GameControllerOpen(event.cdevice.which);
+        break;
     case SDL_CONTROLLERDEVICEREMOVED:
         SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -23,7 +23,8 @@ protected:
         const auto pose = [this](float progress) { shown = progress; };
         animator.AddState({.name = "Idle"});
         animator.AddState({.name = "Hop", .duration = 1s, .sample = pose, .events = {{0.5s, "Top"}, {1s, "Down"}}});
-        animator.AddState({.name = "Spin", .duration = 1s, .isLooping = true, .sample = pose, .events = {{0s, "Turn"}}});
+        animator.AddState(
+            {.name = "Spin", .duration = 1s, .isLooping = true, .sample = pose, .events = {{0s, "Turn"}}});
         animator.AddTransition({.from = "Idle", .to = "Hop", .trigger = "Jump"});
         animator.AddTransition({.from = "Hop", .to = "Idle", .isAtEnd = true});
         animator.AddTransition({.to = "Spin", .whenTrue = "Dizzy"});

@@ -7,7 +7,7 @@ namespace pindra::tests {
 using InputTest = EngineTest;
 
 TEST_F(InputTest, TapsThatArriveTogetherAreSeenOneStepAFrameEachAtItsOwnPlace) {
-    for (const Vec2 point : {Vec2(10, 20), Vec2(300, 400)}) {
+    for (const Vec2& point : {Vec2(10, 20), Vec2(300, 400)}) {
         Input::PushPointerDown(point);
         Input::PushPointerUp(point);
     }

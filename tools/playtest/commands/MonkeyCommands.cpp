@@ -78,7 +78,8 @@ void Monkey(Driver& driver, const Arguments& arguments, Json&) {
 
     for (int left = arguments.WholeNumber(0); left > 0; --left) {
         int roll = driver.Dice().Range(0, 100);
-        const auto action = std::ranges::find_if(Actions, [&](const Action& each) { return (roll -= each.percent) < 0; });
+        const auto action =
+            std::ranges::find_if(Actions, [&](const Action& each) { return (roll -= each.percent) < 0; });
         action->perform(driver);
         driver.RunFrames(driver.Dice().Range(1, 12));
     }
