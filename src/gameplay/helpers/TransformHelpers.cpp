@@ -1,0 +1,47 @@
+#include "gameplay/helpers/TransformHelpers.h"
+
+namespace pindra::gameplay {
+
+void SetLocalX(SceneObject& object, float x) {
+    const Vec3 position = object.LocalPosition();
+    object.SetLocalPosition({x, position.y, position.z});
+}
+
+void Back::OnFrame() {
+    if (const SceneObject* parent = Object().Parent())
+        Object().SetPosition(parent->Position() + Vec3(0.3f * _delta, _delta, 0.05f));
+}
+
+void Buffer::OnFrame() {
+    const int count = Object().ChildCount();
+    for (int i = 0; i < count; ++i)
+        SetLocalX(Object().Child(i), CentredRowX(i, count, _dist));
+}
+
+void DontRotate::OnFrame() {
+    Object().SetRotation(RotationZ(0));
+}
+
+void ParentConstraint::OnFrame() {
+    if (!_sender)
+        return;
+    Object().SetPosition(_sender->Position());
+    Object().SetRotation(_sender->Rotation());
+}
+
+void Crack_Anim::OnFrame() {
+    const float ownScale = Object().LocalScale().x;
+    if (ownScale == 0)
+        return;
+    for (const Ref<SceneObject>& piece : _pieces)
+        piece->SetLocalScale(_pieceScale / ownScale);
+}
+
+void LoseFrozen::OnFrame() {
+    for (const Ref<SceneObject>& piece : _pieces) {
+        piece->SetLocalRotation(RotationZ(_pieceAngle));
+        piece->SetLocalScale({1, _pieceLength, 1});
+    }
+}
+
+} // namespace pindra::gameplay

@@ -1,0 +1,85 @@
+#pragma once
+
+// The rules of the toolbox: where a tapped screw goes, when a box closes, which waiting screws a new box takes, and
+// whether the level is won or lost.
+//
+// A change of boxes takes time, and play goes on meanwhile: the target box is then the one that is sliding in, one or
+// two positions down the row. When the change ends, the boxes move up so that the current one is first again. A loss
+// is only decided while nothing flies or slides.
+
+#include "engine/core/RunLocal.h"
+#include "gameplay/holding/ExtraSlots.h"
+#include "gameplay/toolbox/ToolboxAnimator.h"
+
+namespace pindra::gameplay {
+
+class Hinge;
+class Hole;
+
+class BoxController final : public Component, public HasInstance<BoxController> {
+public:
+    struct Parts {
+        Ref<ToolboxAnimator> anim;
+        Ref<ExtraSlots> extraSlots;
+        ToolboxRow boxes;
+    };
+
+    explicit BoxController(const Parts& parts) : _parts(parts) {}
+
+    // Taps that the board has let through. Without a slot for it, a screw stays where it is.
+    void ScrewPress(IScrewHole& pressedSlot, Hinge* pressedHinge);
+    void LinkedScrewsPress(Hole& pressedSlot, Hole& linkedSlot);
+
+    // The older way to send a pair off: the rope is dropped on the board, and the partner follows a moment later.
+    Task<> LinkedScrewsTransitionOld(Ref<Hole> pressed, Ref<IScrewHole> pressedTarget, Ref<Hole> linked,
+                                     Ref<IScrewHole> linkedTarget);
+
+    // Send one or two boxes away, full or not. Nothing happens during a change.
+    void ChangeBox();
+    void ChangeDoubleBox() { StartChange(2); }
+
+    static bool BoxInMove() { return *_boxInMove; }
+
+    // No box moves, and none is about to take screws from the holding slots.
+    bool IsAtRest() const { return !BoxInMove() && !_parts.anim->IsPlaying() && !_endRoutine.IsRunning(); }
+
+    // The target box's place in the level's queue. It may pass the end of the queue.
+    int CurrentBoxNumber() const { return _currentBoxNumber; }
+
+    // The box that takes screws now, and with 1 the one after it.
+    Box& TargetBox(int offset = 0) const { return *_parts.boxes.at(_targetBox + offset); }
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnScrewPress(IScrewHole& pressedSlot) { ScrewPress(pressedSlot, nullptr); }
+    void OnMovementCompleted();
+    void OnBoost(BoostType boost);
+    void OnCue(ToolboxAnimator::Cue cue);
+    void UpdateBoxesOnLevelLoad();
+    void ResetSlots() { *_boxInMove = false; }
+
+    IScrewHole* FindBoxSlot(const IScrewHole& screw, const IScrewHole* exception = nullptr) const;
+    void LinkedScrewsTransition(Hole& pressed, IScrewHole& pressedTarget, Hole& linked, IScrewHole& linkedTarget);
+    void LinkedScrewsNoSlotsTransition(Hole& pressed, IScrewHole& pressedTarget);
+
+    void StartChange(int boxCount);
+    void EndChange(int boxCount);
+    void EndDoubleToolbox();
+    void MoveHoles(int boxCount);
+    Task<> CoSettle();
+
+    void ExtraSlotsCheck();
+    void ExtraSlotsCheckForDoubleToolbox();
+    void CheckWin();
+    void CheckLose();
+
+    static inline RunLocal<bool> _boxInMove;
+    Parts _parts;
+    TaskHandle _endRoutine;
+    int _currentBoxNumber = 0;
+    int _targetBox = 0;
+    bool _doubleToolbox = false;
+};
+
+} // namespace pindra::gameplay
