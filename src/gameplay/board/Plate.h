@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/SceneObject.h"
+
+#include <vector>
+
+namespace pindra::gameplay {
+
+class Hinge;
+
+// A piece of the board. It stands still until a screw leaves it, then swings on its last hinge and falls from none.
+// Its object carries its rigid body and its polygon collider.
+class Plate final : public Component {
+public:
+    struct Parts {
+        Ref<Drawable> front;
+        Ref<Drawable> back;
+        int n = 0;
+        Template hitFX;
+        Template breakFX;
+
+        // What the pictures are drawn with while they break. Its shader would be too slow for every plate.
+        Material fractureMaterial;
+    };
+
+    explicit Plate(Parts parts) : _parts(std::move(parts)) {}
+
+    // A plate of a higher number lies above one of a lower.
+    int LayerNumber() const { return _parts.n; }
+
+    // The plate of the highest layer above 0 that the circle touches; null when there is none.
+    static Plate* HighestAt(Vec2 centre, float radius);
+
+    // Null when the plate belongs to no level.
+    SceneObject* GetLevelRootTransform() const;
+
+    // A plate keeps the depth that it was built with.
+    void ChangeDepth() {}
+
+    // A mark for authoring tools.
+    bool IsExecute() const { return _isExecute; }
+    void SetExecute(bool isExecute) { _isExecute = isExecute; }
+
+    RigidBody& Body() const { return Object().RequireComponent<RigidBody>(); }
+
+    // Hands the plate to the simulation, after one of its hinges has let go.
+    void Loosen();
+
+    // Whether it swings, falls or breaks.
+    bool IsMoving() const;
+
+    // Shatters the plate from a point in the world and reports the hammer as used. Its screws stay where they are.
+    void Fracture(Vec3 position);
+
+private:
+    void OnStart() override;
+
+    void ShowFracture(float progress, SceneObject& pivot);
+    void FractureComplete(SceneObject& pivot);
+    float EffectScale() const;
+
+    Parts _parts;
+    std::vector<Ref<Hinge>> _hinges;
+    bool _isExecute = false;
+    bool _isBreaking = false;
+};
+
+// Removes whatever falls into the trigger on its object.
+class FallingPlateDestroyer final : public Component {
+    void OnCreate() override;
+};
+
+} // namespace pindra::gameplay

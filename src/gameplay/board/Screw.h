@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+
+namespace pindra::gameplay {
+
+// The picture of a screw on the board.
+class Screw final : public Component {
+public:
+    struct Parts {
+        Ref<SpriteRenderer> screw;
+        Ref<SpriteRenderer> stud; // Not drawn while it is behind the head.
+        Ref<SpriteRenderer> shadow;
+        Ref<SpriteRenderer> cross;
+    };
+
+    explicit Screw(const Parts& parts) : _parts(parts) {}
+
+    // Takes a `ColorCode`.
+    void SetTint(Color code);
+
+    // Slide the thread out from behind the head, and back.
+    void StudShow();
+    void StudHide();
+
+private:
+    void OnFrame() override;
+    Tween MoveStud(float y);
+
+    Parts _parts;
+};
+
+} // namespace pindra::gameplay
