@@ -33,7 +33,10 @@ void ClearColor(Color color) {
 
 void BeginPass(const DrawPass& pass, std::span<const DrawBatch> batches, const Viewport& column) {
     if (pass.clearColor) {
-        SetScissor(Rect{{0, 0}, Vec2(column.width, column.height)}, column);
+        // A clear is far quicker without a scissor.
+        const bool fillsPicture = column.x == 0 && column.y == 0;
+        SetScissor(fillsPicture ? std::nullopt : std::optional(Rect{{0, 0}, Vec2(column.width, column.height)}),
+                   column);
         ClearColor(*pass.clearColor);
     }
     const auto usesDepth = [](const DrawBatch& batch) { return batch.state.material->Depth() != DepthMode::Ignore; };
@@ -46,7 +49,8 @@ void BeginPass(const DrawPass& pass, std::span<const DrawBatch> batches, const V
 
 void DescribeAttribute(GLuint location, GLint floatCount, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 } // namespace
@@ -98,12 +102,13 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
 }
 
 void GlDevice::DrawFloor(const Viewport& column) {
-    const auto corner = [](float u, float v) { return DrawVertex{.position = {2 * u - 1, 2 * v - 1, 0}, .uv = {u, v}}; };
+    const auto corner = [](float u, float v) {
+        return DrawVertex{.position = {2 * u - 1, 2 * v - 1, 0}, .uv = {u, v}};
+    };
     const std::array quad{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
 
     glViewport(column.x, column.y, column.width, column.height);
-    ClearColor(Surround);
     Prepare({&Material::Default(), GlyphTexture}, Mat4(1), column);
     _textures.BindFloor();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, quad.size());

@@ -6,6 +6,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
@@ -18,6 +19,21 @@ constexpr float Tracking = 0.02f;
 
 // FreeType counts in 64ths of a pixel.
 constexpr float SubpixelsPerPixel = 64;
+
+// A stroke that is wider than a counter, such as those of an 8, turns it inside out and leaves a hole in its middle.
+// Such counters are shrunk to a point beforehand.
+void CloseNarrowCounters(FT_Outline& outline, FT_Pos radius) {
+    const FT_Orientation solid = FT_Outline_Get_Orientation(&outline);
+    for (short contour = 0, first = 0; contour < outline.n_contours; first = outline.contours[contour++] + 1) {
+        short last = outline.contours[contour] - first;
+        FT_Outline single{1, static_cast<short>(last + 1), outline.points + first, outline.tags + first, &last};
+        FT_BBox box;
+        FT_Outline_Get_CBox(&single, &box);
+        const FT_Pos narrowest = std::min(box.xMax - box.xMin, box.yMax - box.yMin);
+        if (narrowest < 2 * radius && FT_Outline_Get_Orientation(&single) != solid)
+            std::fill_n(single.points, single.n_points, FT_Vector{box.xMin, box.yMin});
+    }
+}
 
 } // namespace
 
@@ -86,15 +102,19 @@ GlyphBitmap Font::Rasterise(unsigned index, int pixelsPerEm, float outlineWidth)
     const auto radius = static_cast<FT_Fixed>((ExtraWeight + outlineWidth) * pixelsPerEm * SubpixelsPerPixel);
     FT_Stroker_Set(_handles->stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
 
+    if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+        return {};
+    CloseNarrowCounters(face->glyph->outline, radius);
+
     FT_Glyph glyph = nullptr;
     const ScopeExit release([&glyph] { FT_Done_Glyph(glyph); });
-    if (FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-        FT_Get_Glyph(face->glyph, &glyph) || FT_Glyph_StrokeBorder(&glyph, _handles->stroker, false, true) ||
+    if (FT_Get_Glyph(face->glyph, &glyph) || FT_Glyph_StrokeBorder(&glyph, _handles->stroker, false, true) ||
         FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true))
         return {};
 
     const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
-    GlyphBitmap bitmap{drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows)};
+    GlyphBitmap bitmap{drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width),
+                       static_cast<int>(drawn.bitmap.rows)};
     for (int y = 0; y < bitmap.height; ++y) {
         const std::uint8_t* const row = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);

@@ -1,0 +1,117 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Screen.h"
+#include "engine/host/GlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/text/TextLayout.h"
+#include "support/EngineTest.h"
+
+namespace pindra::tests {
+namespace {
+
+constexpr Color Red = Color::Hex(0xff0000);
+constexpr Color Green = Color::Hex(0x00ff00);
+constexpr Color Blue = Color::Hex(0x0000ff);
+
+MATCHER_P(LooksLike, color, "") {
+    *result_listener << fmt::format("it is ({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
+    return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.04f;
+}
+
+// A column of 100 by 200 pixels, 20 to a world unit, in the middle of a picture of 200 by 200.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Screen::Resize(100, 200);
+        camera.Object().SetPosition({0, 0, -10});
+    }
+
+    static MeshRenderer& AddSquare(Vec3 position, Color color, const Material& material) {
+        Mesh mesh;
+        mesh.AddRect(Rect::Centred({}, {2, 2}), color);
+        auto& square = CreateObject().AddComponent<MeshRenderer>(mesh, Share(material));
+        square.Object().SetPosition(position);
+        return square;
+    }
+
+    Snapshot Shoot() {
+        renderer.DrawFrame({50, 0, 100, 200});
+        return renderer.ReadPixels({0, 0, 200, 200});
+    }
+
+    Camera& camera = CreateObject().AddComponent<Camera>(CameraSettings{.clearColor = Blue});
+    GlWindow window{GlWindow::Kind::Offscreen, "", {200, 200}};
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, BlendsSpritesAndMeshesUprightInsideTheColumn) {
+    AddSquare({0, 3, 0}, Red.WithAlpha(0.5f), Material());
+    auto& confetti = CreateObject().AddComponent<SpriteRenderer>(Sprite("fx/confetti"));
+    confetti.SetSize({4, 4});
+    confetti.SetTint(Green);
+
+    const Snapshot shot = Shoot();
+    EXPECT_THAT(shot.At(100, 40), LooksLike(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(shot.At(100, 80), LooksLike(Green));
+    EXPECT_THAT(shot.At(100, 126), LooksLike(Color::Hex(0x00d900))) << "its darker lip";
+    EXPECT_THAT(shot.At(50, 190), LooksLike(Blue));
+    EXPECT_THAT(shot.At(49, 190), testing::Not(LooksLike(Blue)));
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+}
+
+TEST_F(RendererTest, SolidThingsHideOneAnotherWithinOneCameraOnly) {
+    camera.Settings().projection = Projection::Perspective;
+    camera.Settings().cullingMask = Layers::Mask(Layers::Default);
+    Material solid = Material::Solid("sprite");
+    solid.SetCullsBackFaces(true);
+    AddSquare({0, 0, 0}, Red, solid);
+    AddSquare({0, 0, 1}, Color::Black(), solid).SetSortingOrder(1);
+    AddSquare({0, 0, -1}, Color::White(), solid).Object().SetRotation(EulerRotation({0, 180, 0}));
+    EXPECT_THAT(Shoot().At(100, 100), LooksLike(Red));
+
+    CreateObject().AddComponent<Camera>(CameraSettings{.depth = 1, .cullingMask = Layers::Mask(1)});
+    AddSquare({0, 0, 999}, Green, solid).Object().SetLayer(1);
+    EXPECT_THAT(Shoot().At(100, 100), LooksLike(Green));
+}
+
+TEST_F(RendererTest, TheOverlayClipsAndWritesOutlinedText) {
+    TextLayout text;
+    text.Set("I", {.size = 100, .color = Green, .outlineWidth = 0.1f, .outlineColor = Red});
+    const Subscription overlay = Painter::OverlayRequested().Subscribe([&](Painter& painter) {
+        painter.DrawText(text, {50, 140});
+        painter.SetClip(Rect{{-20, 0}, {30, 40}});
+        painter.FillRect({{-100, 0}, {100, 200}}, Color::White());
+    });
+
+    const Snapshot shot = Shoot();
+    EXPECT_THAT(shot.At(100, 60), LooksLike(Green));
+    EXPECT_THAT(shot.At(112, 60), LooksLike(Red));
+    EXPECT_THAT(shot.At(79, 160), LooksLike(Color::White()));
+    EXPECT_THAT(shot.At(80, 160), LooksLike(Blue));
+    EXPECT_THAT(shot.At(79, 159), LooksLike(Blue));
+}
+
+TEST_F(RendererTest, EveryShaderCompilesAndAMissingOneIsReportedOnce) {
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(Assets::Path("shaders"))) {
+        if (file.extension() != ".frag")
+            continue;
+        AddSquare({}, Red, Material(file.stem()));
+        AddSquare({}, Red, Material(file.stem())).SetTexture(Sprite("fx/glow"));
+    }
+    AddSquare({}, Red, Material("missing"));
+    Shoot();
+    Shoot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.frag")));
+}
+
+TEST(SnapshotTest, AFileThatCannotBeWrittenIsAnError) {
+    const Snapshot snapshot{1, 1, {0, 0, 0, 255}};
+    EXPECT_THROW(snapshot.SavePng("/dev/full"), std::runtime_error);
+}
+
+} // namespace
+} // namespace pindra::tests
