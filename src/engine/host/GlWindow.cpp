@@ -5,6 +5,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+// The graphics driver keeps a few blocks in its globals, which look like leaks once it is unloaded. So under the
+// sanitizers it stays loaded, and real leaks still show.
+#ifdef PINDRA_SANITIZED
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace pindra::engine {
 namespace {
 
