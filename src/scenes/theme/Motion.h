@@ -1,0 +1,45 @@
+#pragma once
+
+// Small motions that run by themselves while their object shows: `AddIcon(...).With<Pulse>()`. Each owns the scale or
+// the rotation of its object, so a button takes one through a group around it.
+
+#include "engine/scene/Component.h"
+#include "framework/Basics.h"
+
+namespace pindra::scenes {
+
+// Grows into place each time it is shown.
+class PopIn final : public Component {
+public:
+    explicit PopIn(float startScale = 0, Seconds delay = 0s) : _startScale(startScale), _delay(delay) {}
+
+private:
+    void OnEnable() override;
+
+    float _startScale;
+    Seconds _delay;
+};
+
+// Breathes, to draw the eye.
+class Pulse final : public Component {
+public:
+    explicit Pulse(float peakScale = 1.06f) : _peakScale(peakScale) {}
+
+private:
+    void OnEnable() override;
+
+    float _peakScale;
+};
+
+// Clockwise.
+class Spin final : public Component {
+public:
+    explicit Spin(Seconds turnTime) : _turnTime(turnTime) {}
+
+private:
+    void OnFrame() override;
+
+    Seconds _turnTime;
+};
+
+} // namespace pindra::scenes
