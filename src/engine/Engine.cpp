@@ -14,6 +14,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
 
 namespace pindra::engine {
 
@@ -45,6 +47,7 @@ void Engine::RunFrame(Seconds realDelta) {
     world.StartComponents();
 
     Input::ApplyQueued();
+    Pointer::Dispatch();
 
     while (Time::TakePhysicsStep()) {
         world.StepPhysics();
@@ -63,7 +66,9 @@ void Engine::RunFrame(Seconds realDelta) {
     world.Flush();
     Preferences::EndFrame();
 
-    // Layout, so that what is drawn and what is tapped next agree.
+    // Last, so that what is drawn and what is tapped next agree.
+    Canvas::FitAll();
+    Layout::Update();
 }
 
 void Engine::SetFocused(bool isFocused) {

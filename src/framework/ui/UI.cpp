@@ -81,11 +81,13 @@ bool UI::IsPopupShown(std::string_view popupId) const {
 }
 
 std::vector<std::string> UI::ShownPopupIds() const {
+    auto shown = _parts.popups;
+    std::erase_if(shown, [](const Ref<UIPopup>& popup) { return !popup || !popup->IsShown(); });
+    std::ranges::sort(shown, {}, [](const Ref<UIPopup>& popup) { return popup->Object().SiblingIndex(); });
+
     std::vector<std::string> ids;
-    for (const Ref<UIPopup>& popup : _parts.popups) {
-        if (popup && popup->IsShown())
-            ids.push_back(popup->Id());
-    }
+    for (const Ref<UIPopup>& popup : shown)
+        ids.push_back(popup->Id());
     return ids;
 }
 

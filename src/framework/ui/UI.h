@@ -49,7 +49,7 @@ public:
     void ClosePopup(std::string_view popupId);
 
     bool IsPopupShown(std::string_view popupId) const;
-    std::vector<std::string> ShownPopupIds() const;
+    std::vector<std::string> ShownPopupIds() const; // In the order of their objects.
 
 private:
     // The id outlives a discarded panel.
