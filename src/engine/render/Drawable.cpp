@@ -49,6 +49,7 @@ Bounds Drawable::WorldBounds() const {
 }
 
 void Drawable::Draw(Painter& painter, Color tint) const {
+    painter.SetTransform(Object().LocalToWorld());
     painter.SetMaterial(_material.get());
     Paint(painter, _tint * tint);
     painter.SetMaterial(nullptr);

@@ -42,7 +42,7 @@ public:
     virtual Bounds LocalBounds() const = 0;
     Bounds WorldBounds() const;
 
-    // The painter's transform is that of the object. `tint` multiplies its own.
+    // Leaves the painter's transform at that of the object. `tint` multiplies its own.
     void Draw(Painter& painter, Color tint = {}) const;
 
 protected:

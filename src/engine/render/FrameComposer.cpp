@@ -23,6 +23,14 @@ const DrawList& FrameComposer::Compose() {
     return _list;
 }
 
+// Whatever one painter of the frame throws or leaves set does not reach the next.
+template <class Action>
+void FrameComposer::PaintGuarded(const Action& paint) {
+    Log::Guard("drawing", paint);
+    _painter.SetMaterial(nullptr);
+    _painter.SetClip(std::nullopt);
+}
+
 void FrameComposer::Paint() {
     _list.Clear();
     _cameras.clear();
@@ -51,10 +59,8 @@ void FrameComposer::PaintView(const Camera& camera) {
     std::ranges::sort(_seen, {}, &Seen::rank);
 
     _list.BeginPass(camera.WorldToClip(), camera.Object().Rotation(), camera.Settings().clearColor);
-    for (const Seen& seen : _seen) {
-        _painter.SetTransform(seen.drawable->Object().LocalToWorld());
-        seen.drawable->Draw(_painter);
-    }
+    for (const Seen& seen : _seen)
+        PaintGuarded([&] { seen.drawable->Draw(_painter); });
 }
 
 void FrameComposer::PaintOverlay() {
@@ -63,9 +69,7 @@ void FrameComposer::PaintOverlay() {
     _list.BeginPass(pixelsToClip, Quat(1, 0, 0, 0), std::nullopt);
 
     _painter.SetTransform(Mat4(1));
-    Log::Guard("drawing the overlay", [&] { Painter::OverlayRequested().Raise(_painter); });
-    _painter.SetMaterial(nullptr);
-    _painter.SetClip(std::nullopt);
+    PaintGuarded([&] { Painter::OverlayRequested().Raise(_painter); });
 }
 
 } // namespace pindra::engine

@@ -29,6 +29,9 @@ private:
     void PaintView(const Camera& camera);
     void PaintOverlay();
 
+    template <class Action>
+    void PaintGuarded(const Action& paint);
+
     DrawList _list;
     GlyphCache _glyphs;
     Painter _painter{_list, _glyphs};

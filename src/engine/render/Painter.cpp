@@ -38,7 +38,7 @@ void Painter::DrawSlices(Sprite sprite, const Rect& rect, Color tint, float bord
 }
 
 void Painter::DrawMesh(const Mesh& mesh, Sprite sprite, Color tint) {
-    Submit(mesh, sprite.Entry().page, sprite.Entry().uv, tint);
+    _list.Add(mesh, _transform, sprite.Entry().uv, tint, {_material, sprite.Entry().page, _clip});
 }
 
 void Painter::DrawText(const TextLayout& layout, Vec2 centre, Color tint) {
@@ -65,11 +65,7 @@ void Painter::DrawText(const TextLayout& layout, Vec2 centre, Color tint) {
     }
     for (const TextLayout::Glyph& glyph : layout.Glyphs())
         addGlyph(glyph, 0, 0, glyph.color.value_or(style.color));
-    Submit(mesh, GlyphTexture, {{0, 0}, {1, 1}}, tint);
-}
-
-void Painter::Submit(const Mesh& mesh, int texture, const Rect& uvRect, Color tint) {
-    _list.Add(mesh, _transform, uvRect, tint, {_material, texture, _clip});
+    _list.Add(mesh, _transform, {{0, 0}, {1, 1}}, tint, {_material, GlyphTexture, _clip});
 }
 
 float Painter::PixelsPerUnit(Vec2 at) const {

@@ -53,7 +53,6 @@ public:
     Mesh& ScratchMesh();
 
 private:
-    void Submit(const Mesh& mesh, int texture, const Rect& uvRect, Color tint);
     float PixelsPerUnit(Vec2 at) const;
 
     DrawList& _list;

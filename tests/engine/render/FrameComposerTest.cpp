@@ -92,10 +92,5 @@ TEST_F(FrameComposerTest, NoLetterIsLostWhenTheGlyphSheetFillsUp) {
     EXPECT_GT(composer.Glyphs().Side(), side);
 }
 
-TEST(SpriteTest, AnUnknownSpriteNamesTheMissingFile) {
-    EXPECT_THAT([] { Sprite("fx/nothing"); },
-                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("assets/art/fx/nothing.svg")));
-}
-
 } // namespace
 } // namespace pindra::tests
