@@ -3,6 +3,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "playtest/Command.h"
+#include "playtest/Puzzle.h"
 #include "scenes/Game.h"
 
 #include <nlohmann/json.hpp>
@@ -24,8 +25,11 @@ RunOptions WithVirtualClock(RunOptions options) {
 
 Driver::Driver(const scenes::LaunchOptions& options)
     : _host(WithVirtualClock(options.run), options.size.value_or(Host::DefaultSize)), _dice(~options.run.seed) {
+    Puzzle::Watch();
     scenes::StartGame(options);
     RunFrames();
+    if (!options.levelFile.empty())
+        Puzzle::Settle(*this);
 }
 
 bool Driver::IsCommand(std::string_view line) {

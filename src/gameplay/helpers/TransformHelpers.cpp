@@ -29,6 +29,16 @@ void ParentConstraint::OnFrame() {
     Object().SetRotation(_sender->Rotation());
 }
 
+void InheritTransform_Constraint::OnLateFrame() {
+    if (!_parts.sender)
+        return;
+    Object().SetPosition(_parts.sender->Position());
+    Object().SetRotation(_parts.sender->Rotation());
+    Object().SetLocalScale(_parts.sender->LocalScale());
+    if (_parts.senderRect)
+        _parts.receiverRect->SetSize(_parts.senderRect->Size());
+}
+
 void Crack_Anim::OnFrame() {
     const float ownScale = Object().LocalScale().x;
     if (ownScale == 0)

@@ -2,7 +2,7 @@
 
 // Components that keep a pose up to date, every frame. None of them holds game state.
 
-#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <vector>
 
@@ -50,6 +50,23 @@ private:
     void OnFrame() override;
 
     Ref<SceneObject> _sender;
+};
+
+// Copies another object's position, rotation and local scale once it has moved, and the size of its rectangle too.
+class InheritTransform_Constraint final : public Component {
+public:
+    struct Parts {
+        Ref<SceneObject> sender;
+        Ref<RectTransform> senderRect; // Optional.
+        Ref<RectTransform> receiverRect;
+    };
+
+    explicit InheritTransform_Constraint(const Parts& parts) : _parts(parts) {}
+
+private:
+    void OnLateFrame() override;
+
+    Parts _parts;
 };
 
 // Keeps the pieces of a crack at one size while the crack itself grows, so that they drift apart.

@@ -1,0 +1,212 @@
+#include "gameplay/toolbox/BoxController.h"
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "gameplay/board/Hinge.h"
+#include "gameplay/board/Hole.h"
+#include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/core/GameEvent.h"
+#include "gameplay/flight/ScrewMovementManager.h"
+#include "gameplay/flow/GameManager.h"
+#include "gameplay/levels/LevelManager.h"
+
+namespace pindra::gameplay {
+
+namespace {
+
+const ScrewBoxConfig* BoxConfig(int boxNumber) {
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    return levels ? levels->GetBoxConfig(boxNumber) : nullptr;
+}
+
+// The flight empties the one slot and reserves the other at once, so later checks pass over both.
+void CheckExtraHoleWithBox(const Box& box, ScrewExtraHole& slot) {
+    if (!slot.Enabled() || !slot.IsScrew() || slot.ScrewColor() != box.ScrewColor())
+        return;
+    if (IScrewHole* const target = box.TryGetEmptySlotOfType(slot.ScrewHeadType()))
+        GameEvent::ScrewMove->Raise(slot, *target, /*near*/ true, /*countAsStep*/ false);
+}
+
+// Why no screw of the top layer can move, if there are some and none can. Colours do not matter here.
+std::optional<std::string_view> FindBlockade() {
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    if (!levels || !levels->CurrentLevel())
+        return std::nullopt;
+
+    std::optional<std::string_view> reason;
+    for (const Ref<Hole>& hole : levels->CurrentLevel()->Holes()) {
+        if (!hole || !hole->IsScrew() || !hole->HingeLink() || !hole->HingeLink()->IsHingeOnTopLayer())
+            continue;
+        if (hole->ShutterLocked())
+            reason = LoseReasonId::NoMovesShutter;
+        else if (hole->Frozen())
+            reason = reason.value_or(LoseReasonId::NoMovesFrozen);
+        else
+            return std::nullopt;
+    }
+    return reason;
+}
+
+} // namespace
+
+void BoxController::OnCreate() {
+    SetInstance(this);
+    GameEvent::UpdateBoxesOnLevelLoad->Subscribe(this, &BoxController::UpdateBoxesOnLevelLoad);
+    GameEvent::ScrewPress->Subscribe(this, &BoxController::OnScrewPress);
+    GameEvent::ScrewMovementCompleted->Subscribe(this, &BoxController::OnMovementCompleted);
+    GameEvent::Boost->Subscribe(this, &BoxController::OnBoost);
+    GameEvent::LevelReset->Subscribe(this, &BoxController::ResetSlots);
+    _parts.anim->CueReached.Subscribe(this, &BoxController::OnCue);
+}
+
+void BoxController::OnFrame() {
+    if (Application::IsDevelopmentBuild() && GameManager::GameInProgress() && Input::WentDown(Key::S))
+        ChangeBox();
+}
+
+void BoxController::UpdateBoxesOnLevelLoad() {
+    _endRoutine.Stop();
+    _currentBoxNumber = 0;
+    _targetBox = 0;
+    _doubleToolbox = false;
+    *_boxInMove = false;
+    for (int i = 0; i < ToolboxLength; ++i)
+        _parts.boxes[i]->Init(BoxConfig(i));
+    _parts.anim->Stop();
+}
+
+void BoxController::OnMovementCompleted() {
+    if (!GameManager::GameInProgress())
+        return;
+
+    const bool isFirstFull = TargetBox().BoxIsFull();
+    if (!_doubleToolbox) {
+        if (isFirstFull)
+            ChangeBox();
+        else
+            CheckLose();
+        return;
+    }
+
+    if (isFirstFull)
+        _parts.anim->SetLid(0, true);
+    const bool isSecondFull = TargetBox(1).BoxIsFull();
+    if (isSecondFull)
+        _parts.anim->SetLid(1, true);
+    if (isFirstFull && isSecondFull)
+        ChangeDoubleBox();
+    else
+        CheckLose();
+}
+
+void BoxController::OnBoost(BoostType boost) {
+    if (boost != BoostType::DoubleToolbox || _doubleToolbox)
+        return;
+    _doubleToolbox = true;
+    _parts.anim->Double();
+    GameManager::SendBoosterResponse(BoosterId::BoosterDoubleToolbox, true);
+    GameManager::SendGameLockBooster(BoosterId::BoosterDoubleToolbox, true);
+}
+
+void BoxController::ChangeBox() {
+    if (!BoxInMove())
+        _parts.anim->SetLid(0, true);
+    StartChange(1);
+}
+
+void BoxController::StartChange(int boxCount) {
+    if (std::exchange(*_boxInMove, true))
+        return;
+    _parts.anim->Play(boxCount);
+    _currentBoxNumber += boxCount;
+    _targetBox = boxCount;
+    GameEvent::BoxesChanged->Raise();
+}
+
+void BoxController::OnCue(ToolboxAnimator::Cue cue) {
+    using enum ToolboxAnimator::Cue;
+    switch (cue) {
+    case BoxCloseVibration:
+        return GameEvent::SignalForVibration->Raise(VibratonSignalType::BoxIsClosed);
+    case ChangePreEnd:
+        return _parts.anim->SetLid(0, false);
+    case ChangeEnd:
+        return EndChange(1);
+    case ChangeDoublePreEnd:
+        return EndDoubleToolbox();
+    case ChangeDoubleEnd:
+        return EndChange(2);
+    case MakeDoubleEnd:
+        return ExtraSlotsCheckForDoubleToolbox();
+    }
+}
+
+void BoxController::EndDoubleToolbox() {
+    _doubleToolbox = false;
+    GameManager::SendGameLockBooster(BoosterId::BoosterDoubleToolbox, false);
+    _parts.anim->SetLid(0, false);
+    _parts.anim->SetLid(1, false);
+}
+
+void BoxController::EndChange(int boxCount) {
+    MoveHoles(boxCount);
+    _targetBox = 0;
+    *_boxInMove = false;
+    _endRoutine = CoSettle().Start();
+}
+
+// Every box that stays is handed on, never built anew: a booster used during the change may have put screws into it.
+void BoxController::MoveHoles(int boxCount) {
+    for (int i = 0; i < ToolboxLength; ++i) {
+        if (i + boxCount < ToolboxLength)
+            _parts.boxes[i]->TakeConfigOfTargetBox(*_parts.boxes[i + boxCount]);
+        else
+            _parts.boxes[i]->Init(BoxConfig(_currentBoxNumber + i));
+    }
+}
+
+Task<> BoxController::CoSettle() {
+    co_await NextFrame();
+    ExtraSlotsCheck();
+    CheckWin();
+
+    // A box that was filled on its way in closes at once.
+    OnMovementCompleted();
+}
+
+void BoxController::ExtraSlotsCheck() {
+    for (const Ref<ScrewExtraHole>& slot : _parts.extraSlots->AllSlots())
+        CheckExtraHoleWithBox(TargetBox(), *slot);
+}
+
+void BoxController::ExtraSlotsCheckForDoubleToolbox() {
+    const ExtraSlots::Slots all = _parts.extraSlots->AllSlots();
+    for (const ExtraSlots::Slots group : {all.first(1), _parts.extraSlots->SlotList(), all.last(1)}) {
+        for (const int offset : {0, 1}) {
+            for (const Ref<ScrewExtraHole>& slot : group)
+                CheckExtraHoleWithBox(TargetBox(offset), *slot);
+        }
+    }
+}
+
+void BoxController::CheckWin() {
+    if (_parts.boxes[0]->ScrewColor() != ColorType::None) {
+        CheckLose();
+    } else if (GameManager::GameInProgress()) {
+        GameManager::SetGameInProgress(false);
+        GameEvent::Win->Raise();
+    }
+}
+
+void BoxController::CheckLose() {
+    if (!GameManager::GameInProgress() || ScrewMovementManager::ScrewsInMove() > 0 || BoxInMove())
+        return;
+
+    const auto reason = _parts.extraSlots->GetEmptySlotCount() == 0 ? LoseReasonId::OutOfSlots : FindBlockade();
+    if (!reason)
+        return;
+    GameManager::SetGameInProgress(false);
+    GameEvent::Lose->Raise(*reason);
+}
+
+} // namespace pindra::gameplay
