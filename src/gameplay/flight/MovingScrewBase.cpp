@@ -10,7 +10,8 @@ namespace pindra::gameplay {
 
 namespace {
 
-constexpr int FirstFlightQueue = 3501;
+// Above the plates of all 99 layers, and above the toolbox.
+constexpr int FirstFlightQueue = 4501;
 constexpr float HeadDepth = -600;
 
 } // namespace

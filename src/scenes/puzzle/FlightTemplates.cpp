@@ -18,22 +18,21 @@ MovingScrewBase::Parts AddFlyingPicture(SceneObject& screw) {
 
 // Anticlockwise out and clockwise in, by whole turns, so that a star ends upright.
 void BuildFarFlight(SceneObject& screw) {
-    screw.AddComponent<MovingScrew>(AddFlyingPicture(screw),
-                                    MovingScrew::Motion{
-                                        .elevationHeight = 22,
-                                        .start = {.time = 0.2s,
-                                                  .elevation = {{0, 0}, {0.75f, 0}, {1, 1}},
-                                                  .elevationHead = Curve::Linear(0, 1),
-                                                  .headRotation = Curve::Linear(0, 360)},
-                                        .movementTime = 0.3s,
-                                        .movement = {{0, 0, 0}, {0.5f, 0.28f}, {1, 1, 1.8f}},
-                                        .scale = {{0, 1}, {0.65f, 1.25f}, {1, 1}},
-                                        .offsetX = {{0, 0}, {0.65f, 90}, {1, 0}},
-                                        .finish = {.time = 0.16s,
-                                                   .elevation = {{0, 1}, {0.3f, 0}},
-                                                   .elevationHead = Curve::Linear(1, 0),
-                                                   .headRotation = Curve::Linear(360, 0)},
-                                    });
+    screw.AddComponent<MovingScrew>(AddFlyingPicture(screw), MovingScrew::Motion{
+                                                                 .elevationHeight = 22,
+                                                                 .start = {.time = 0.2s,
+                                                                           .elevation = {{0, 0}, {0.75f, 0}, {1, 1}},
+                                                                           .elevationHead = Curve::Linear(0, 1),
+                                                                           .headRotation = Curve::Linear(0, 360)},
+                                                                 .movementTime = 0.3s,
+                                                                 .movement = {{0, 0, 0}, {0.5f, 0.28f}, {1, 1, 1.8f}},
+                                                                 .scale = {{0, 1}, {0.65f, 1.25f}, {1, 1}},
+                                                                 .offsetX = {{0, 0}, {0.65f, 90}, {1, 0}},
+                                                                 .finish = {.time = 0.16s,
+                                                                            .elevation = {{0, 1}, {0.3f, 0}},
+                                                                            .elevationHead = Curve::Linear(1, 0),
+                                                                            .headRotation = Curve::Linear(360, 0)},
+                                                             });
 }
 
 void BuildNearFlight(SceneObject& screw) {
@@ -50,6 +49,8 @@ void BuildNearFlight(SceneObject& screw) {
 } // namespace
 
 void BuildFlights(SceneObject& flights) {
+    // Flattened, so that even the raised head of a large screw stays in front of the camera.
+    flights.SetLocalScale({1, 1, 0.1f});
     flights.AddComponent<ScrewMovementManager>(ScrewMovementManager::Parts{
         .movingScrew = BuildFarFlight,
         .movingScrewNear = BuildNearFlight,

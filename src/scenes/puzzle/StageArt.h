@@ -10,8 +10,8 @@
 namespace pindra::scenes {
 
 // Above plates that swing out of the board, and below the flying screws.
-inline constexpr int HeaderQueue = 3490;
-inline constexpr int TutorialQueue = gameplay::BoardEffectsQueue + 10;
+inline constexpr int HeaderQueue = 4490;
+inline constexpr int TutorialQueue = 4600;
 
 // A screw of the board at scale 1.
 inline constexpr float ScrewDiameter = 2 * gameplay::ScrewRadius * gameplay::StageLayout::BoardUnit;
