@@ -1,0 +1,128 @@
+#include "gameplay/board/Hinge.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "gameplay/board/BoardLayers.h"
+#include "gameplay/board/Hole.h"
+#include "gameplay/board/Plate.h"
+#include "gameplay/board/Screw.h"
+#include "gameplay/core/GameEvent.h"
+#include "gameplay/levels/LevelManager.h"
+#include "gameplay/toolbox/BoxController.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pindra::gameplay {
+namespace {
+
+// In screw radii from its centre.
+const std::array<Vec2, 5> CoverSamples{{{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+
+// Tips a plate that is left balanced above its last screw. In degrees a second.
+constexpr float ReleaseSpin = 5;
+
+} // namespace
+
+void Hinge::SetPlate(Plate& plate) {
+    _plate = plate;
+    _layer = plate.LayerNumber();
+}
+
+bool Hinge::IsHingeOnTopLayer() const {
+    const Ref<LevelManager> loader = LevelManager::Instance();
+    const float radius = loader ? ScrewRadius * loader->TotalScale() * loader->ScrewsScale() : ScrewRadius;
+    const Plate* const highest = Plate::HighestAt(Object().Position(), radius);
+    return _layer >= (highest ? highest->LayerNumber() : 0);
+}
+
+bool Hinge::IsFullyCovered() const {
+    const Ref<LevelManager> loader = LevelManager::Instance();
+    const float radius = loader ? ScrewRadius * loader->TotalScale() : ScrewRadius;
+    const Vec3 centre = Object().Position();
+    const QueryFilter inFront{BoardLayers::AllButDefault, centre.z - 10, centre.z - 0.5f};
+    return std::ranges::none_of(CoverSamples, [&](Vec2 sample) {
+        return Physics::OverlapPoint(Vec2(centre) + sample * radius, inFront).empty();
+    });
+}
+
+void Hinge::TryToMakeScrewTransition() {
+    if (_hole->LinkedWithRope())
+        TryToMovePair();
+    else
+        TryToMoveSingle();
+}
+
+bool Hinge::IsFree() const {
+    return IsHingeOnTopLayer() && !_hole->Frozen();
+}
+
+void Hinge::TryToMoveSingle() {
+    if (_hole->ScrewColor() == ColorType::None || _hole->ShutterLocked())
+        return;
+    if (!IsFree()) {
+        RefuseUnlessHidden();
+        return;
+    }
+
+    if (const Ref<BoxController> toolbox = BoxController::Instance()) {
+        toolbox->ScrewPress(*_hole, this);
+        if (!_hole->IsScrew())
+            _hole->DropTheRope(); // It may have hung here since its other screw left alone.
+    }
+}
+
+void Hinge::TryToMovePair() {
+    if (!IsFree()) {
+        RefuseUnlessHidden();
+        return;
+    }
+
+    Hole& pressed = *_hole;
+    Hole& linked = *pressed.LinkedHole();
+    if (!linked.HingeLink() || !linked.HingeLink()->IsFree()) {
+        CantMoveLinkedScrewFx();
+        return;
+    }
+
+    const auto canLeave = [](const Hole& hole) {
+        return hole.ScrewColor() != ColorType::None && !hole.ShutterLocked();
+    };
+    if (const Ref<BoxController> toolbox = BoxController::Instance(); toolbox && canLeave(pressed) && canLeave(linked))
+        toolbox->LinkedScrewsPress(pressed, linked);
+}
+
+void Hinge::RefuseUnlessHidden() {
+    if (!IsFullyCovered())
+        CantMoveScrewFx();
+}
+
+void Hinge::Refuse(std::string_view trigger) {
+    _parts.anim->SetTrigger(trigger);
+    GameEvent::SignalForVibration->Raise(VibratonSignalType::ScrewSelectionMistake);
+}
+
+void Hinge::ScrewTransitionStarted() {
+    HingeOff();
+    if (_plate)
+        _plate->Body().SetAngularVelocity(Random::Range(0, 2) == 0 ? -ReleaseSpin : ReleaseSpin);
+    GameEvent::SignalForVibration->Raise(VibratonSignalType::ScrewSelectionSuccsses);
+}
+
+void Hinge::HingeOff() {
+    if (_plate) {
+        for (CircleCollider* const collider : Object().GetComponentsInChildren<CircleCollider>())
+            collider->SetEnabled(false);
+        Joint().SetEnabled(false);
+        _plate->Loosen();
+    }
+    if (const Screw* const screw = Object().GetComponentInChildren<Screw>())
+        screw->Object().SetActive(false);
+
+    for (const Ref<Hinge>& child : _parts.children) {
+        if (child)
+            child->HingeOff();
+    }
+}
+
+} // namespace pindra::gameplay

@@ -1,0 +1,153 @@
+#include "gameplay/board/Plate.h"
+
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
+#include "framework/logging/VosselLog.h"
+#include "gameplay/board/BoardLayers.h"
+#include "gameplay/board/Hinge.h"
+#include "gameplay/core/GameEvent.h"
+#include "gameplay/flow/GameManager.h"
+#include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/levels/LevelManager.h"
+
+#include <algorithm>
+
+namespace pindra::gameplay {
+namespace {
+
+// A hanging plate is at rest after a swing or two; a free one falls almost unchecked.
+constexpr float HangingDamping = 2.4f;
+constexpr float FallingDamping = 0.4f;
+
+constexpr Seconds FractureTime = 0.15s;
+
+void PlayEffect(SceneObject& parent, const Template& build, Vec3 position, Color color, float scale) {
+    if (!build)
+        return;
+    parent.Instantiate("Effect", [&](SceneObject& effect) {
+        build(effect);
+        effect.SetPosition(position);
+        effect.SetLocalScale(effect.LocalScale() * scale);
+        effect.RequireComponent<ParticleSystem>().SetStartColor(color);
+    });
+}
+
+} // namespace
+
+Plate* Plate::HighestAt(Vec2 centre, float radius) {
+    Plate* highest = nullptr;
+    for (const Collider* const hit : Physics::OverlapCircle(centre, radius, {.layers = BoardLayers::AllButDefault})) {
+        Plate* const plate = hit->Object().GetComponent<Plate>();
+        if (plate && plate->LayerNumber() > (highest ? highest->LayerNumber() : 0))
+            highest = plate;
+    }
+    return highest;
+}
+
+SceneObject* Plate::GetLevelRootTransform() const {
+    if (const Ref<LevelManager> loader = LevelManager::Instance(); loader && loader->CurrentLevel())
+        return &loader->CurrentLevel()->Object();
+    const LevelDescriptor* const level = Object().GetComponentInParent<LevelDescriptor>();
+    return level ? &level->Object() : nullptr;
+}
+
+void Plate::OnStart() {
+    // A level that is replaced in its very first frame must not hand its hinges to the next one.
+    if (const auto* const level = Object().GetComponentInParent<LevelDescriptor>();
+        level && level->Object().IsDestroyPending())
+        return;
+
+    SceneObject* const root = GetLevelRootTransform();
+    for (Hinge* const hinge : Object().GetComponentsInChildren<Hinge>()) {
+        _hinges.emplace_back(hinge);
+        hinge->Joint().Connect(Body());
+        hinge->Object().SetParent(root);
+        hinge->SetPlate(*this);
+    }
+}
+
+void Plate::Loosen() {
+    const bool isHeld =
+        std::ranges::any_of(_hinges, [](const Ref<Hinge>& hinge) { return hinge && hinge->Joint().IsEnabled(); });
+    Body().SetDamping(isHeld ? HangingDamping : FallingDamping);
+    Body().SetType(BodyType::Dynamic);
+}
+
+bool Plate::IsMoving() const {
+    return _isBreaking || Body().IsMoving();
+}
+
+void Plate::Fracture(Vec3 position) {
+    if (std::exchange(_isBreaking, true))
+        return;
+
+    // Out of the simulation too, or the swelling plate would shove its neighbours.
+    if (RigidBody* const body = Object().GetComponent<RigidBody>()) {
+        body->SetType(BodyType::Static);
+        body->SetEnabled(false);
+    }
+    GameEvent::SignalForVibration->Raise(VibratonSignalType::PlateFracture);
+
+    SceneObject& parent = Object().Parent() ? *Object().Parent() : Scenes::Active();
+    SceneObject& pivot = parent.CreateChild("p0");
+    pivot.SetPosition({position.x, position.y, Object().Position().z});
+    Object().SetParent(&pivot);
+
+    const Color color = _parts.front->Tint().WithAlpha(1);
+    _parts.front->SetTint(color);
+    for (const Ref<Drawable>& picture : {_parts.front, _parts.back}) {
+        Material material = _parts.fractureMaterial;
+        material.SetRenderQueue(picture->CurrentMaterial().RenderQueue());
+        material.SetTextureOffset("_Fracture", -Vec2(position));
+        picture->SetSharedMaterial(Share(std::move(material)));
+    }
+    ShowFracture(0, pivot);
+    Tweens::Progress(*this, FractureTime, [this, &pivot](float progress) { ShowFracture(progress, pivot); })
+        .WithEase(Ease::OutQuad)
+        .OwnedBy(pivot)
+        .OnComplete([this, &pivot] { FractureComplete(pivot); });
+
+    const float scale = EffectScale();
+    PlayEffect(parent, _parts.hitFX, position, color, scale);
+    PlayEffect(parent, _parts.breakFX, Object().Position(), color, scale);
+}
+
+void Plate::ShowFracture(float progress, SceneObject& pivot) {
+    for (const Ref<Drawable>& picture : {_parts.front, _parts.back}) {
+        Material& material = picture->OwnMaterial();
+        material.SetFloat("_FractureWidth", progress);
+        material.SetFloat("_Scl", 1 + 0.3f * progress);
+        material.SetFloat("_Alpha", 1 - progress);
+    }
+    pivot.SetLocalScale(1 + 0.4f * progress);
+}
+
+void Plate::FractureComplete(SceneObject& pivot) {
+    _isBreaking = false;
+    GameManager::SetHammerMode(HammerState::Off);
+    GameManager::SendBoosterResponse(BoosterId::BoosterHammer, true);
+    pivot.SetLocalScale(1);
+    pivot.SetActive(false);
+}
+
+float Plate::EffectScale() const {
+    const auto* const collider = Object().GetComponent<PolygonCollider>();
+    if (!collider)
+        return 1;
+    const Vec2 size = collider->Bounds().Size();
+    const float shorterSide = std::min(size.x, size.y);
+    const float scale = Clamp01(0.25f * shorterSide);
+    VosselLog::LogFormat(">>> Box Size ({:.2f}, {:.2f}), min side => {}, fxScale = {}", size.x, size.y, shorterSide,
+                         scale);
+    return scale;
+}
+
+void FallingPlateDestroyer::OnCreate() {
+    Object().RequireComponent<Collider>().TriggerEntered.Subscribe(*this,
+                                                                   [](Collider& other) { other.Object().Destroy(); });
+}
+
+} // namespace pindra::gameplay
