@@ -13,12 +13,12 @@ void Screw::SetTint(Color code) {
 }
 
 void Screw::StudShow() {
-    _parts.stud->SetEnabled(true);
+    _parts.stud->Object().SetActive(true);
     MoveStud(-0.642f);
 }
 
 void Screw::StudHide() {
-    MoveStud(0).OnComplete([stud = _parts.stud] { stud->SetEnabled(false); });
+    MoveStud(0).OnComplete([stud = _parts.stud] { stud->Object().SetActive(false); });
 }
 
 Tween Screw::MoveStud(float y) {

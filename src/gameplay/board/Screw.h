@@ -10,7 +10,7 @@ class Screw final : public Component {
 public:
     struct Parts {
         Ref<SpriteRenderer> screw;
-        Ref<SpriteRenderer> stud; // Not drawn while it is behind the head.
+        Ref<SpriteRenderer> stud; // Inactive while the screw is driven home.
         Ref<SpriteRenderer> shadow;
         Ref<SpriteRenderer> cross;
     };

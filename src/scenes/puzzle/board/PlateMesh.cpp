@@ -1,0 +1,98 @@
+#include "scenes/puzzle/board/PlateMesh.h"
+
+#include "engine/core/Polygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pindra::scenes::PlateMesh {
+namespace {
+
+constexpr float DegreesToASegment = 23;
+
+// The shader draws nothing beyond these, measured inwards from the edge.
+constexpr float RimOutside = -0.03f;
+constexpr float RimInside = 0.13f;
+constexpr float ShadowOutside = -0.17f;
+constexpr float SideInside = 0.11f;
+
+// A step that moves both edges at the corner outwards by 1, but less at a sharp one.
+Vec2 Mitre(std::span<const Vec2> outline, std::size_t i) {
+    const std::size_t count = outline.size();
+    const Vec2 before = glm::normalize(outline[i] - outline[(i + count - 1) % count]);
+    const Vec2 after = glm::normalize(outline[(i + 1) % count] - outline[i]);
+    const Vec2 along = (before + after) / std::max(1 + glm::dot(before, after), 0.5f);
+    return {along.y, -along.x};
+}
+
+template <class SecondCoordinate>
+void AddBand(Mesh& mesh, std::span<const Vec2> outline, float outside, float inside, SecondCoordinate v) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    const auto count = static_cast<std::uint32_t>(outline.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Vec2 outwards = Mitre(outline, i);
+        for (const float depth : {outside, inside})
+            mesh.vertices.push_back({.position = Vec3(outline[i] - outwards * depth, 0), .uv = {depth, v(outwards)}});
+        const std::uint32_t here = first + 2 * i, next = first + 2 * ((i + 1) % count);
+        mesh.indices.insert(mesh.indices.end(), {here, next, next + 1, here, next + 1, here + 1});
+    }
+}
+
+} // namespace
+
+std::vector<Vec2> Rounded(std::span<const Vec2> outline, float reach) {
+    const std::vector<Vec2> corners = Polygon::Tidied(outline);
+    std::vector<Vec2> rounded;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 corner = corners[i];
+        const Vec2 back = corners[(i + corners.size() - 1) % corners.size()] - corner;
+        const Vec2 ahead = corners[(i + 1) % corners.size()] - corner;
+        const float cosine = -glm::dot(glm::normalize(back), glm::normalize(ahead));
+        const float turn = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+        if (turn < DegreesToASegment) {
+            rounded.push_back(corner);
+            continue;
+        }
+
+        const float length = std::min({reach, glm::length(back) / 2, glm::length(ahead) / 2});
+        const Vec2 from = corner + glm::normalize(back) * length, to = corner + glm::normalize(ahead) * length;
+        const int segments = static_cast<int>(std::ceil(turn / DegreesToASegment));
+        for (int k = 0; k <= segments; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(segments);
+            rounded.push_back(Lerp(Lerp(from, corner, t), Lerp(corner, to, t), t));
+        }
+    }
+    return Polygon::Tidied(rounded);
+}
+
+Mesh Face(std::span<const Vec2> outline, float degrees, float opacity) {
+    const Vec2 toLight = RotationZ(-degrees) * Vec3(-0.55f, 0.835f, 0);
+    const auto towardsLight = [&](Vec2 vector) { return glm::dot(vector, toLight); };
+
+    Mesh mesh;
+    if (outline.size() < 3)
+        return mesh;
+
+    const float farthest = towardsLight(std::ranges::min(outline, {}, towardsLight));
+    const float nearest = towardsLight(std::ranges::max(outline, {}, towardsLight));
+    for (const Vec2& corner : outline) {
+        mesh.vertices.push_back({.position = Vec3(corner, 0),
+                                 .uv = {1, 2 + InverseLerp(farthest, nearest, towardsLight(corner))},
+                                 .color = Color::White().WithAlpha(opacity)});
+    }
+    for (const auto& triangle : Polygon::Triangulate(outline))
+        mesh.indices.insert(mesh.indices.end(), triangle.begin(), triangle.end());
+
+    AddBand(mesh, outline, RimOutside, RimInside,
+            [&](Vec2 outwards) { return Clamp01(0.5f + 0.5f * towardsLight(outwards)); });
+    return mesh;
+}
+
+Mesh SideAndShadow(std::span<const Vec2> outline) {
+    Mesh mesh;
+    if (outline.size() >= 3)
+        AddBand(mesh, outline, ShadowOutside, SideInside, [](Vec2) { return -1.0f; });
+    return mesh;
+}
+
+} // namespace pindra::scenes::PlateMesh
