@@ -45,4 +45,10 @@ void LayoutElement::SetFlexible(float share) {
         Layout::Invalidate();
 }
 
+void ShrinkToFit::Arrange() {
+    const Vec2 room = Object().Parent()->RequireComponent<RectTransform>().Size() - _margins.Total();
+    const Vec2 share = room / glm::max(Rectangle().Size(), Vec2(1));
+    Object().SetLocalScale(Clamp01(std::min(share.x, share.y)));
+}
+
 } // namespace pindra::engine

@@ -49,4 +49,15 @@ private:
     Options _options;
 };
 
+// Scales its object down, never up, until it fits into its parent.
+class ShrinkToFit final : public LayoutController {
+public:
+    explicit ShrinkToFit(Insets margins = {}) : _margins(margins) {}
+
+    void Arrange() override;
+
+private:
+    Insets _margins;
+};
+
 } // namespace pindra::engine

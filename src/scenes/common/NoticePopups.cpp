@@ -13,8 +13,8 @@ UIPopup& AddMessagePopup(SceneObject& popups) {
         AddOverlay(popups, {.id = PopupName::MessagePopup, .isModal = false, .sortingOrder = SortingOrders::Toast});
 
     const auto toast = AddColumn(popup.safe, {.padding = Insets::All(Sizes::Margin), .fit = Fit::Both});
-    toast.With<CanvasGroup>().With<PopIn>(0.8f);
-    AddRounded(toast, Palette::Navy.WithAlpha(0.94f));
+    toast.On({0.5f, 0.7f}).With<CanvasGroup>().With<PopIn>(0.8f);
+    AddOutlinedBox(toast, Palette::Navy, Tones::Purple.light);
     const auto message = AddLabel(toast, TextStyles::Message);
 
     return popup.WithView<UIMessagePopup>({.canvasGroup = toast, .textMessage = message});

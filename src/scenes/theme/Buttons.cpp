@@ -9,14 +9,6 @@ constexpr float CornerShare = 0.32f;
 constexpr float TextShare = 0.41f;
 constexpr float IconShare = 0.56f;
 
-// Shrinks a row as a whole when it is too long for the face that it lies on.
-class ShrinkToParent final : public LayoutController {
-    void Arrange() override {
-        const float room = Object().Parent()->RequireComponent<RectTransform>().Size().x - Sizes::Gap - Sizes::SmallGap;
-        Object().SetLocalScale(Clamp01(room / std::max(Rectangle().Size().x, 1.0f)));
-    }
-};
-
 struct ButtonFace {
     ButtonNode button;
     Node<> row;
@@ -25,7 +17,7 @@ struct ButtonFace {
 ButtonFace AddButtonFace(SceneObject& parent, std::string name, const ButtonStyle& style) {
     const auto button = AddBareButton(parent, std::move(name), style.size);
     const auto look = AddGlossyLook(button, style.tone, style.size.y * CornerShare);
-    return {button, AddRow(look->Face()).With<ShrinkToParent>()};
+    return {button, AddRow(look->Face()).With<ShrinkToFit>(Insets::Symmetric(Sizes::SmallGap * 1.5f, 0))};
 }
 
 TextStyle TextOn(const ButtonStyle& style) {

@@ -84,6 +84,11 @@ Node<Image> AddRounded(SceneObject& parent, Color color, float radius) {
     return rounded;
 }
 
+Node<Image> AddOutlinedBox(SceneObject& parent, Color fill, Color rim, float radius) {
+    AddRounded(parent, rim, radius);
+    return AddRounded(parent, fill, radius - Sizes::Rim).Fill(Insets::All(Sizes::Rim));
+}
+
 Node<Image> AddBackdrop(SceneObject& parent, const Backdrop& backdrop) {
     const auto image = AddSurface(parent, "Backdrop", {}, {});
     image->SetGradient(backdrop.top, backdrop.bottom);
@@ -103,23 +108,22 @@ Node<> AddInset(SceneObject& parent, float spacing) {
 }
 
 Node<> AddTile(SceneObject& parent, Vec2 size, const Tone& tone) {
-    constexpr float Rim = 6;
     constexpr float Lip = 18;
     const auto tile = AddGroup(parent, "Tile", size);
-    AddRounded(tile, tone.dark);
-    AddRounded(tile, {}, Sizes::Corner - Rim).Fill({Rim, Rim, Rim, Lip})->SetGradient(Palette::Cream, Palette::Sand);
+    const auto face = AddOutlinedBox(tile, {}, tone.dark).Fill({Sizes::Rim, Sizes::Rim, Sizes::Rim, Lip});
+    face->SetGradient(Palette::Cream, Palette::Sand);
     return tile;
 }
 
 Ribbon AddRibbon(SceneObject& parent, std::string_view term, const Tone& tone) {
-    const auto ribbon = AddGroup(parent, "Ribbon", {720, 156});
+    const auto ribbon = AddGroup(parent, "Ribbon", {Sizes::CardWidth - Sizes::Margin, 160});
     for (const float side : {-1.0f, 1.0f}) {
-        const auto tail = AddPicture(ribbon, "ui/ribbon-tail", tone.base).On({0.5f + side / 2, 0.5f}, {side * 22, -26});
+        const auto tail = AddPicture(ribbon, "ui/ribbon-tail", tone.base).On({0.5f + side / 2, 0.5f}, {side * 16, -28});
         tail.Object().SetLocalScale({-side, 1, 1});
     }
     const auto look = AddGlossyLook(ribbon, tone, Sizes::Corner);
     const auto title = AddText(look->Face(), term, TextStyles::Outlined(TextStyles::Title.size, tone.dark));
-    return {ribbon, title.Fill(Insets::Symmetric(Sizes::Gap, 0))};
+    return {ribbon, title.Fill(Insets::Symmetric(Sizes::SmallIcon, 0))};
 }
 
 } // namespace pindra::scenes

@@ -42,6 +42,7 @@ Node<Image> AddPicture(SceneObject& parent, std::string_view sprite, Color tint 
 
 // The surfaces fill their parent, even if that is a row or column, under what is added after them.
 Node<Image> AddRounded(SceneObject& parent, Color color, float radius = Sizes::Corner);
+Node<Image> AddOutlinedBox(SceneObject& parent, Color fill, Color rim, float radius = Sizes::Corner); // The fill.
 Node<Image> AddBackdrop(SceneObject& parent, const Backdrop& backdrop);
 Node<Image> AddCardFace(SceneObject& parent);
 

@@ -14,8 +14,10 @@ constexpr Seconds PopupFadeTime = 0.15s;
 constexpr float PopupStartScale = 0.85f;
 
 // The ribbon lies across the card's top edge.
-constexpr float RibbonOverhang = 70;
-constexpr Insets CardPadding{.left = 80, .top = 140, .right = 80, .bottom = 90};
+constexpr float RibbonDrop = 10;
+constexpr float RibbonOverhang = 100;
+const Vec2 CloseOffset{-28, 52};
+constexpr Insets CardPadding{.left = 80, .top = 136, .right = 80, .bottom = 90};
 
 class ComesToFront final : public Component {
     void OnEnable() override { Object().SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -60,18 +62,19 @@ OverlayFrame AddOverlay(SceneObject& popups, const OverlayOptions& options) {
 
 PopupFrame AddPopup(SceneObject& popups, const PopupOptions& options) {
     const OverlayFrame frame = AddOverlay(popups, {.id = options.id});
+    const auto entrance = AddGroup(frame.safe, "Entrance").With<PopIn>(PopupStartScale);
     const auto stack =
-        AddColumn(frame.safe, {.spacing = Sizes::Gap, .padding = {.top = RibbonOverhang}, .fit = Fit::Both});
-    stack.With<PopIn>(PopupStartScale);
+        AddColumn(entrance, {.spacing = Sizes::Gap, .padding = {.top = RibbonOverhang}, .fit = Fit::Both});
+    stack.With<ShrinkToFit>(Insets::All(Sizes::Margin));
 
     const auto body = AddColumn(stack, {.spacing = Sizes::Gap, .padding = CardPadding, .fit = Fit::Height});
     AddCardFace(body.Named("Card").Width(Sizes::CardWidth));
     const Ribbon ribbon = AddRibbon(body, options.title, options.tone);
-    ribbon.root.On(Anchor::Top, {0, -Sizes::SmallGap / 2}).Floating();
+    ribbon.root.On(Anchor::Top, {0, -RibbonDrop}).Floating();
 
     Ref<UIButtonDelayedClick> close;
     if (options.closing != Closing::Never)
-        close = AddCloseButton(body).On(Anchor::TopRight, {-Sizes::SmallGap, 0}).Floating();
+        close = AddCloseButton(body).On(Anchor::TopRight, CloseOffset).Floating();
     if (options.closing == Closing::Itself)
         body.With<UIWidgetDelayedClickClosePopup>(options.id, close);
     return {frame, stack, body, ribbon.title, close};

@@ -57,7 +57,7 @@ struct PopupOptions {
 };
 
 struct PopupFrame : OverlayFrame {
-    Node<> stack; // A centred column that holds the card; what is added to it comes below the card.
+    Node<> stack; // A centred column, the card first, that shrinks if the screen is too short for it.
     Node<> body;  // The card: a column that grows with its content, which is `Sizes::CardContentWidth` wide.
     Node<Label> title;
     Ref<UIButtonDelayedClick> close;

@@ -31,7 +31,7 @@ void GlossyLook::Repaint() {
 
 Node<GlossyLook> AddGlossyLook(SceneObject& object, const Tone& tone, float radius) {
     const float height = object.RequireComponent<RectTransform>().Size().y;
-    const float rim = std::min(6.0f, height * 0.045f);
+    const float rim = std::min(Sizes::Rim, height * 0.045f);
     const float lip = std::min(20.0f, height * 0.12f);
     const float faceRadius = std::min(radius - rim, (height - rim - lip) / 2);
 
@@ -39,7 +39,7 @@ Node<GlossyLook> AddGlossyLook(SceneObject& object, const Tone& tone, float radi
     const auto face = AddRounded(object, {}, faceRadius).Fill({rim, rim, rim, lip});
     face->SetGradient(tone.light, tone.base);
 
-    const auto gloss = AddRounded(face, {}, faceRadius).Fill();
+    const auto gloss = AddRounded(face, {}, faceRadius);
     gloss->SetSprite(Sprite("ui/gloss"));
     return object.AddComponent<GlossyLook>(tone, rimImage, face);
 }

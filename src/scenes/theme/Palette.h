@@ -105,6 +105,7 @@ inline constexpr float LargeIcon = 180;
 inline constexpr float HeroIcon = 300;
 
 inline constexpr float Corner = 40;
+inline constexpr float Rim = 6;
 inline constexpr float CardWidth = 920;
 inline constexpr float CardContentWidth = 760;
 inline constexpr float RoundButton = 124;

@@ -5,18 +5,6 @@
 
 namespace pindra::scenes {
 
-namespace {
-
-constexpr float Rim = 6;
-
-// A rounded hollow with a darker rim. Returns its floor.
-Node<Image> AddWell(SceneObject& parent, Color floor, Color rim, float radius) {
-    AddRounded(parent, rim, radius);
-    return AddRounded(parent, floor, radius - Rim).Fill(Insets::All(Rim));
-}
-
-} // namespace
-
 Counter AddCounter(SceneObject& parent, std::string_view icon, Vec2 size) {
     const auto root = AddGroup(parent, "Counter", size);
     const float iconSize = size.y * 1.25f;
@@ -29,7 +17,7 @@ void AddPlus(const Counter& counter, std::string buttonName) {
     const float diameter = counter.root->Size().y;
     const auto plus = AddGroup(counter.root, "Plus", Vec2(diameter)).At(Anchor::Right);
     AddIcon(AddGlossyLook(plus, Tones::Green, diameter / 2)->Face(), "ui/plus", diameter * 0.56f);
-    counter.value.Rectangle().SetOffsetMax({-diameter - Rim, 0});
+    counter.value.Rectangle().SetOffsetMax({-diameter - Sizes::Rim, 0});
     MakeButton(counter.root, std::move(buttonName));
 }
 
@@ -38,8 +26,8 @@ Node<Slider> AddProgressBar(SceneObject& parent, Vec2 size, const Tone& tone) {
     AddRounded(bar, Palette::Navy, size.y / 2);
 
     // The fill reaches one thickness beyond its share, so that the least progress is a dot and not a sliver.
-    const float thickness = size.y - 2 * Rim;
-    const auto track = AddGroup(bar, "Track").Fill({Rim, Rim, Rim + thickness, Rim});
+    const float thickness = size.y - 2 * Sizes::Rim;
+    const auto track = AddGroup(bar, "Track").Fill({Sizes::Rim, Sizes::Rim, Sizes::Rim + thickness, Sizes::Rim});
     const auto fill = AddRounded(track, {}, thickness / 2).Fill({.right = -thickness});
     fill->SetGradient(tone.light, tone.base);
     AddRounded(fill, {}, thickness / 2)->SetSprite(Sprite("ui/gloss"));
@@ -73,14 +61,14 @@ Switch AddSwitch(SceneObject& parent, std::string name) {
 
 Node<Toggle> AddCheckbox(SceneObject& parent, std::string name, bool isOn) {
     const auto box = AddGroup(parent, std::move(name), Vec2(84)).With<RaycastArea>();
-    AddWell(box, Color::White(), Palette::SandShade, Sizes::Corner / 2);
+    AddOutlinedBox(box, Color::White(), Palette::SandShade, Sizes::Corner / 2);
     const Ref<SceneObject> checkmark = AddIcon(box, "ui/check", Sizes::SmallIcon);
     return box.Object().AddComponent<Toggle>(isOn, checkmark);
 }
 
 Node<TextInput> AddTextField(SceneObject& parent, std::string name, bool isWholeNumber) {
     const auto field = AddGroup(parent, std::move(name), {Sizes::SmallButton.x, 96}).With<RaycastArea>();
-    const auto floor = AddWell(field, Color::White(), Palette::SandShade, Sizes::Corner / 2);
+    const auto floor = AddOutlinedBox(field, Color::White(), Palette::SandShade, Sizes::Corner / 2);
 
     TextStyle style = TextStyles::Aligned(TextStyles::Plain(TextStyles::Body.size), TextAlign::Left);
     style.isRichText = false;
@@ -91,7 +79,7 @@ Node<TextInput> AddTextField(SceneObject& parent, std::string name, bool isWhole
 Badge AddBadge(SceneObject& parent, const Tone& tone, float height) {
     const auto root = AddRow(parent, {.padding = Insets::Symmetric(height * 0.34f, 0), .fit = Fit::Width});
     root.Named("Badge").Size(Vec2(height)).On(Anchor::TopRight, Vec2(-height / 4)).Floating();
-    AddWell(root, {}, Color::White(), height / 2)->SetGradient(tone.light, tone.base);
+    AddOutlinedBox(root, {}, Color::White(), height / 2)->SetGradient(tone.light, tone.base);
     return {root, AddLabel(root, TextStyles::Outlined(height * 0.58f, tone.dark))};
 }
 
@@ -106,8 +94,8 @@ Node<Image> AddRays(SceneObject& parent, float size, Color color) {
 }
 
 Showcase AddShowcase(SceneObject& parent, std::string_view sprite, float iconSize) {
-    const auto root = AddGroup(parent, "Showcase", Vec2(iconSize * 1.15f));
-    AddRays(root, iconSize * 1.7f);
+    const auto root = AddGroup(parent, "Showcase", Vec2(iconSize * 1.3f));
+    AddRays(root, iconSize * 1.65f);
     return {root, AddIcon(root, sprite, iconSize)};
 }
 
