@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "sdk/advertising/AdType.h"
 
 #include <algorithm>
@@ -44,5 +45,7 @@ struct AdActionParams {
     // Adds or replaces.
     void SetImpressionParameter(std::string key, ImpressionValue value);
 };
+
+using AdEvent = Event<const AdActionParams&>;
 
 } // namespace pindra::sdk

@@ -4,6 +4,8 @@
 
 #include <boost/describe.hpp>
 
+#include <functional>
+
 namespace pindra::sdk {
 
 // Flags, though only the settings combine them: every operation takes one kind and treats a combination as unknown.
@@ -23,5 +25,8 @@ enum class AdActionResultType {
     NotAvailable // No ad is ready, or one is showing already.
 };
 BOOST_DESCRIBE_ENUM(AdActionResultType, Unknown, Error, Success, Skip, NoInternet, NotAvailable)
+
+// May be empty wherever it is taken.
+using AdResultCallback = std::function<void(AdActionResultType)>;
 
 } // namespace pindra::sdk

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "sdk/advertising/AdType.h"
 #include "sdk/settings/SettingValues.h"
+#include "services/mediation/IAdMediation.h"
 
 #include <vector>
 
@@ -41,19 +42,7 @@ struct AdMobSettings {
 };
 BOOST_DESCRIBE_STRUCT(AdMobSettings, (), (iosAppId, androidAppId))
 
-enum class BannerPosition {
-    TopLeft,
-    TopCenter,
-    TopRight,
-    Centered,
-    CenterLeft,
-    CenterRight,
-    BottomLeft,
-    BottomCenter,
-    BottomRight
-};
-BOOST_DESCRIBE_ENUM(BannerPosition, TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft,
-                    BottomCenter, BottomRight)
+using services::BannerPosition;
 
 // The ad unit of one kind of ad.
 struct AdModuleSettings {
