@@ -5,7 +5,7 @@
 // which event, if any, its vendor gets, and sends it through that vendor's `IAnalytics` service. The manager starts
 // the vendors; only one that started gets adapters.
 
-#include "engine/core/Basics.h"
+#include "sdk/container/Initializable.h"
 
 #include <typeinfo>
 
@@ -17,12 +17,8 @@ class IAnalyticsGameService;
 class IAnalyticsInAppPurchasesService;
 class IAnalyticsUserService;
 
-class IAnalyticsManager {
+class IAnalyticsManager : public virtual IInitializationResultNotifier {
 public:
-    virtual ~IAnalyticsManager() = default;
-
-    virtual bool IsInitialized() const = 0;
-
     // Null when no mediation is switched on.
     virtual IAnalyticsAdsService* AnalyticsAdsService() const = 0;
     virtual IAnalyticsGameService* AnalyticsGameService() const = 0;
