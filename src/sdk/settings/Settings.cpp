@@ -23,6 +23,16 @@ void SettingsInstaller::Install() {
     bind(_settings.core);
     bind(_settings.privacyPolicy, _settings.core.isPrivacyPolicyEnabled);
 
+    if (_settings.core.isAnalyticsEnabled && _settings.analytics.IsAnyAnalyticsEnabled()) {
+        bind(_settings.analytics);
+        bind(_settings.telvio, _settings.analytics.isTelvioEnabled);
+        bind(_settings.facebook, _settings.analytics.isFacebookEnabled);
+        bind(_settings.gameAnalytics, _settings.analytics.isGameAnalyticsEnabled);
+        bind(_settings.firebase, _settings.analytics.isFirebaseEnabled);
+        bind(_settings.appsFlyer, _settings.analytics.isAppsFlyerEnabled);
+        bind(_settings.appMetrica, _settings.analytics.isAppMetricaEnabled);
+    }
+
     if (_settings.core.isAdvertisingEnabled && _settings.advertising.IsAnyAdsEnabled()) {
         bind(_settings.advertising);
         bind(_settings.appLovin, _settings.advertising.isAppLovinEnabled);

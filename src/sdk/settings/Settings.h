@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/advertising/AdvertisingSettings.h"
+#include "sdk/analytics/AnalyticsSettings.h"
 #include "sdk/container/ServiceInstaller.h"
 #include "sdk/logging/LoggingSettings.h"
 #include "sdk/privacy/PrivacyPolicySettings.h"
@@ -17,6 +18,13 @@ struct Settings {
     CoreSettings core;
     PrivacyPolicySettings privacyPolicy;
     LoggingSettings logging;
+    AnalyticsSettings analytics;
+    FacebookSDKSettings facebook;
+    GameAnalyticsSettings gameAnalytics;
+    AppMetricaSettings appMetrica;
+    FirebaseSettings firebase;
+    AppsFlyerSettings appsFlyer;
+    TelvioSettings telvio;
     AdvertisingSettings advertising;
     IronSourceSettings ironSource;
     AppLovinSdkSettings appLovin;
@@ -27,7 +35,8 @@ struct Settings {
     static Settings& Instance();
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
-                      (appIconTexture, core, privacyPolicy, logging, advertising, ironSource, appLovin, adMob, amazon))
+                      (appIconTexture, core, privacyPolicy, logging, analytics, facebook, gameAnalytics, appMetrica,
+                       firebase, appsFlyer, telvio, advertising, ironSource, appLovin, adMob, amazon))
 
 // Binds the sections that are switched on. The others resolve to nothing, which is how their users learn of it.
 class SettingsInstaller final : public AbstractServiceInstaller {

@@ -9,7 +9,7 @@ namespace {
 class GameAnalyticsStandIn final : public IGameAnalytics {
 public:
     void SetInfoLogEnabled(bool) override {}
-    void Initialize() override {}
+    void Initialize(SceneObject&) override {}
     void SubscribeIronSourceImpressions() override {}
     void SubscribeMaxImpressions() override {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "services/OutsideService.h"
 
 #include <cstdint>
@@ -22,7 +23,9 @@ public:
     static std::unique_ptr<IGameAnalytics> CreateStandIn();
 
     virtual void SetInfoLogEnabled(bool isEnabled) = 0;
-    virtual void Initialize() = 0;
+
+    // GameAnalytics keeps its own components on `host`, which must outlast every scene.
+    virtual void Initialize(SceneObject& host) = 0;
 
     // From then on GameAnalytics learns of ad revenue from the mediation itself.
     virtual void SubscribeIronSourceImpressions() = 0;

@@ -31,7 +31,7 @@ class TelvioInstaller final : public AbstractAnalyticsInstaller<TelvioSettings, 
 } // namespace
 
 void TelvioConfiguration::Configure() {
-    Vossel::GetServiceLocator().AddInstaller(std::make_unique<TelvioInstaller>());
+    Vossel::AddInstaller<TelvioInstaller>();
 }
 
 } // namespace pindra::sdk

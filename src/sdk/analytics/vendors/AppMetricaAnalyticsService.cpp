@@ -32,7 +32,7 @@ class AppMetricaInstaller final : public AbstractAnalyticsInstaller<AppMetricaSe
 } // namespace
 
 void AppMetricaAnalyticsConfiguration::Configure() {
-    Vossel::GetServiceLocator().AddInstaller(std::make_unique<AppMetricaInstaller>());
+    Vossel::AddInstaller<AppMetricaInstaller>();
 }
 
 void AppMetricaAnalyticsService::Initialize(bool isTrackingEnabled) {

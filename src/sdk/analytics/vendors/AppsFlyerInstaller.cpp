@@ -79,7 +79,7 @@ class AppsFlyerInstaller final : public AbstractAnalyticsInstaller<AppsFlyerSett
 } // namespace
 
 void AppsFlyerAnalyticsConfiguration::Configure() {
-    Vossel::GetServiceLocator().AddInstaller(std::make_unique<AppsFlyerInstaller>());
+    Vossel::AddInstaller<AppsFlyerInstaller>();
 }
 
 } // namespace pindra::sdk

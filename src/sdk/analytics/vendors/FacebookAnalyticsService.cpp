@@ -18,7 +18,7 @@ class FacebookInstaller final : public AbstractAnalyticsInstaller<FacebookSDKSet
 } // namespace
 
 void FacebookAnalyticsConfiguration::Configure() {
-    Vossel::GetServiceLocator().AddInstaller(std::make_unique<FacebookInstaller>());
+    Vossel::AddInstaller<FacebookInstaller>();
 }
 
 void FacebookAnalyticsService::Initialize(bool isTrackingEnabled) {

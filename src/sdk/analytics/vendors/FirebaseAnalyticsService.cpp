@@ -25,8 +25,12 @@ public:
 
     void SendAdImpressionReceived(const AdActionParams& ad) override {
         const EventProperties properties{
-            {"ad_platform", ad.mediationName}, {"ad_source", ad.adNetworkName}, {"ad_unit_name", ad.AdTypeName()},
-            {"ad_format", ad.adFormatName},    {"currency", "USD"},             {"value", ad.revenue},
+            {"ad_platform", ad.mediationName},
+            {"ad_source", ad.adNetworkName},
+            {"ad_unit_name", ad.AdTypeName()},
+            {"ad_format", ad.adFormatName},
+            {"currency", "USD"},
+            {"value", ad.revenue},
         };
         Analytics().SendEvent("ad_impression", properties);
         Analytics().SendEvent("custom_ad_impression", properties);
@@ -71,7 +75,7 @@ FirebaseParameter ToParameter(const Property& property) {
 } // namespace
 
 void FirebaseAnalyticsConfiguration::Configure() {
-    Vossel::GetServiceLocator().AddInstaller(std::make_unique<FirebaseInstaller>());
+    Vossel::AddInstaller<FirebaseInstaller>();
 }
 
 void FirebaseAnalyticsService::Initialize(bool isTrackingEnabled) {

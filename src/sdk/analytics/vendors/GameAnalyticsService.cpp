@@ -58,7 +58,7 @@ class GameAnalyticsInstaller final : public AbstractAnalyticsInstaller<GameAnaly
 } // namespace
 
 void GameAnalyticsConfiguration::Configure() {
-    Vossel::GetServiceLocator().AddInstaller(std::make_unique<GameAnalyticsInstaller>());
+    Vossel::AddInstaller<GameAnalyticsInstaller>();
 }
 
 void GameAnalyticsService::Initialize(bool isTrackingEnabled) {
