@@ -126,7 +126,7 @@ Task<> UI::HidePanel(Ref<IPanel> panel) {
 
     co_await panel->Hide();
 
-    const bool isReopened = !_stack.empty() && _stack.back().panel == panel;
+    const bool isReopened = !_history.empty() && _history.back() == panel->Id();
     if (destroyable && !isReopened) {
         destroyable->Destroy();
         panel->Object().Destroy();

@@ -100,10 +100,11 @@ Showcase AddShowcase(SceneObject& parent, std::string_view sprite, float iconSiz
 }
 
 ScrollList AddScrollList(SceneObject& parent, float spacing, Insets padding) {
-    const auto viewport = AddGroup(parent, "List").With<ClipRect>().With<RaycastArea>();
+    const auto list = AddGroup(parent, "List").With<ClipRect>().With<RaycastArea>();
+    const auto viewport = AddGroup(list, "Viewport").Place(Placement::Fill().WithPivot(Anchor::Top));
     const auto content = AddColumn(viewport, {.spacing = spacing, .padding = padding, .fit = Fit::Height});
     content.Place(Placement::TopBand(0));
-    return {viewport.Object().AddComponent<ScrollView>(ScrollView::Options{.content = content}), content};
+    return {list.Object().AddComponent<ScrollView>(ScrollView::Options{.content = content}), content};
 }
 
 } // namespace pindra::scenes

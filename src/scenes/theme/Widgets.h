@@ -61,7 +61,7 @@ Showcase AddShowcase(SceneObject& parent, std::string_view sprite, float iconSiz
 
 struct ScrollList {
     Node<ScrollView> view; // Fills its parent.
-    Node<> content;        // A column.
+    Node<> content;        // A column. At a local position of zero it is scrolled to the top.
 };
 
 ScrollList AddScrollList(SceneObject& parent, float spacing = Sizes::Gap,

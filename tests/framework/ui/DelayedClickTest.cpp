@@ -1,0 +1,83 @@
+#include "framework/ui/UIButtonDelayedClick.h"
+#include "support/CanvasTest.h"
+
+namespace pindra::tests {
+namespace {
+
+class DelayedClickTest : public CanvasTest {
+protected:
+    DelayedClickTest() {
+        button.OnClick.Subscribe(button, [this] { ++clicks; });
+    }
+
+    float Scale() const { return object.LocalScale().x; }
+
+    SceneObject& object = AddControl(canvas, "Play").Object();
+    UIButtonScalable& button = object.AddComponent<UIButtonScalable>();
+    int clicks = 0;
+};
+
+TEST_F(DelayedClickTest, ClicksOnceItHasSprungBackEvenAtTheEdgeThatShrankAway) {
+    Press(middle + Vec2(48, 0));
+    RunFor(0.3s);
+    EXPECT_FLOAT_EQ(Scale(), 0.9f);
+
+    Release();
+    RunFor(0.1s);
+    EXPECT_GT(Scale(), 1);
+    EXPECT_EQ(clicks, 0);
+    RunFor(0.1s);
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DelayedClickTest, ADoubleTapClicksOnce) {
+    Tap(middle);
+    Tap(middle);
+    RunFor(1s);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DelayedClickTest, SlidingOffOrBeingSwitchedOffUnderTheFingerSpringsBackWithoutAClick) {
+    const std::function<void()> interruptions[] = {[&] { MovePointer({10, 10}); },
+                                                   [&] { button.SetInteractable(false); }};
+    for (const auto& interrupt : interruptions) {
+        Press(middle);
+        RunFor(0.2s);
+        interrupt();
+        Release();
+        RunFor(0.2s);
+        EXPECT_EQ(Scale(), 1);
+    }
+
+    Press(middle);
+    RunFor(0.2s);
+    EXPECT_EQ(Scale(), 1);
+    Release();
+    RunFor(0.2s);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DelayedClickTest, APendingClickSurvivesBeingSwitchedOff) {
+    Tap(middle);
+    button.SetInteractable(false);
+    RunFor(0.2s);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DelayedClickTest, HidingDropsAPendingClickAndLeavesTheButtonAsNew) {
+    Tap(middle);
+    object.SetActive(false);
+    RunFrames();
+    object.SetActive(true);
+    EXPECT_EQ(Scale(), 1);
+    RunFor(1s);
+    EXPECT_EQ(clicks, 0);
+
+    Tap(middle);
+    RunFor(0.2s);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace pindra::tests

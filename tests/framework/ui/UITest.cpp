@@ -1,0 +1,200 @@
+#include "framework/ui/UI.h"
+
+#include "framework/ui/IHapticsPlayer.h"
+#include "framework/ui/UIMessagePopup.h"
+#include "framework/ui/panels/PanelExample.h"
+#include "framework/ui/widgets/PopupWidgets.h"
+#include "support/CanvasTest.h"
+
+namespace pindra::tests {
+namespace {
+
+// Notes what happens to it. Its context is an `int`.
+class View : public Component, public IDataConsumer {
+public:
+    explicit View(std::vector<std::string>& notes) : _notes(notes) {}
+
+    void SetData(const std::any& data) override {
+        if (const int* const context = std::any_cast<int>(&data))
+            Note(std::to_string(*context));
+    }
+
+protected:
+    void Note(const std::string& what) { _notes.push_back(Object().Name() + " " + what); }
+
+private:
+    void OnEnable() override { Note("shown"); }
+    void OnDisable() override { Note("hidden"); }
+
+    std::vector<std::string>& _notes;
+};
+
+class DisposableView final : public View, public IDestroyable {
+public:
+    using View::View;
+    void Destroy() override { Note("discarded"); }
+};
+
+struct Haptics final : Trackable, IHapticsPlayer {
+    void Play(std::string_view placeId) override { played.emplace_back(placeId); }
+
+    std::vector<std::string> played;
+};
+
+// Screen "A" is placed, "B" and "C" are templates and "Once" is discarded when hidden. "P" and "Q" are popups.
+class UITest : public CanvasTest {
+protected:
+    UITest() {
+        const auto screen = [this](SceneObject& object) { AddPanel<UIScreen>(object); };
+        const auto disposable = [this](SceneObject& object) {
+            object.AddComponent<PanelExample>("Once");
+            object.AddComponent<DisposableView>(notes);
+        };
+        ui = canvas.AddComponent<UI>(UI::Parts{
+            .initScreenId = "A",
+            .screens = {AddPanel<UIScreen>(AddRect(canvas, "A"))},
+            .screenTemplates = {{"B", screen}, {"C", screen}, {"Once", disposable}},
+            .popups = {AddPanel<UIPopup>(AddRect(canvas, "P")), AddPanel<UIPopup>(AddRect(canvas, "Q"))},
+        });
+        ui->OnScreenChanged.Subscribe(*ui, [this](const std::string& id) { notes.push_back("changed " + id); });
+        ui->OnPopupOpened.Subscribe(*ui, [this](const std::string& id) { notes.push_back("opened " + id); });
+        ui->OnPopupClosed.Subscribe(*ui, [this](const std::string& id) { notes.push_back("closed " + id); });
+        notes.clear();
+    }
+
+    ~UITest() override { Quit(); } // The views write notes to the last.
+
+    template <class Panel>
+    Panel& AddPanel(SceneObject& object) {
+        object.SetActive(false);
+        object.AddComponent<View>(notes);
+        return object.AddComponent<Panel>(object.Name(), UIPanel::Parts{object, object.AddComponent<CanvasGroup>()});
+    }
+
+    std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
+
+    std::vector<std::string> notes;
+    Ref<UI> ui;
+};
+
+TEST_F(UITest, ANewScreenGetsItsContextAfterItIsShownAndAKnownOneBefore) {
+    EXPECT_EQ(ui->GetPreviousScreenId(), "A");
+    ui->OpenScreen("B", 1);
+    EXPECT_THAT(TakeNotes(), ElementsAre("A hidden", "B shown", "B 1", "changed B"));
+    const int objects = canvas.ChildCount();
+
+    ui->OpenScreen("A");
+    TakeNotes();
+    ui->OpenScreen("B", 2);
+    EXPECT_THAT(TakeNotes(), ElementsAre("A hidden", "B 2", "B shown", "changed B"));
+    EXPECT_EQ(canvas.ChildCount(), objects);
+}
+
+TEST_F(UITest, OpeningADeeperScreenUnwindsTheStack) {
+    ui->OpenScreen("B");
+    ui->OpenScreen("C");
+    EXPECT_EQ(ui->GetPreviousScreenId(), "B");
+    ui->ScreenBack();
+    EXPECT_EQ(ui->CurrentScreenId(), "B");
+
+    ui->OpenScreen("C");
+    TakeNotes();
+    ui->OpenScreen("A");
+    ui->ScreenBack();
+    EXPECT_THAT(TakeNotes(), ElementsAre("C hidden", "A shown", "changed A"));
+}
+
+TEST_F(UITest, ReopeningTheCurrentScreenFadesItInAgain) {
+    const auto& group = canvas.FindChild("A")->RequireComponent<CanvasGroup>();
+    RunFor(0.4s);
+    ui->OpenScreen(ui->CurrentScreenId(), 3);
+    EXPECT_THAT(TakeNotes(), ElementsAre("A 3", "changed A"));
+    EXPECT_EQ(group.Alpha(), 0);
+    RunFor(0.55s);
+    EXPECT_EQ(group.Alpha(), 1);
+}
+
+TEST_F(UITest, UnknownIdsShowNothing) {
+    ui->OpenPopup("Nope");
+    ui->ClosePopup("Nope");
+    ui->OpenScreen("Nope");
+    EXPECT_THAT(TakeNotes(), ElementsAre("A hidden", "changed Nope"));
+    EXPECT_EQ(ui->CurrentScreenId(), "A");
+}
+
+TEST_F(UITest, ADiscardedScreenIsBuiltAnew) {
+    ui->OpenScreen("Once");
+    const Ref<SceneObject> first = canvas.FindChild("Once");
+    ui->OpenScreen("B");
+    RunFrames(2);
+    EXPECT_FALSE(first);
+    EXPECT_THAT(TakeNotes(), testing::Contains("Once discarded"));
+
+    ui->ScreenBack();
+    EXPECT_THAT(TakeNotes(), ElementsAre("B hidden", "Once shown", "changed Once"));
+}
+
+TEST_F(UITest, PopupsShowSideBySideAndAlwaysRaiseTheirEvents) {
+    ui->OpenPopup("P", 1);
+    ui->OpenPopup("Q", std::string("another view's context"));
+    ui->OpenPopup("P", 2);
+    EXPECT_THAT(ui->ShownPopupIds(), ElementsAre("P", "Q"));
+    ui->ClosePopup("P");
+    ui->ClosePopup("P");
+    EXPECT_THAT(ui->ShownPopupIds(), ElementsAre("Q"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("P 1", "P shown", "opened P", "Q shown", "opened Q", "P 2", "opened P",
+                                         "P hidden", "closed P", "closed P"));
+}
+
+TEST_F(UITest, ASecondRootDestroysItself) {
+    const Ref<UI> second = CreateObject().AddComponent<UI>(UI::Parts{});
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(UI::Instance(), ui);
+}
+
+TEST_F(UITest, WidgetsOpenAndCloseAPopupWithTheirHaptics) {
+    Haptics haptics;
+    RegisterService<IHapticsPlayer>(haptics);
+    canvas.AddComponent<UIWidgetOpenPopup>("P", AddControl(canvas, "Open", {0, 400}), "ClickedOpen");
+    SceneObject& close = AddControl(*canvas.FindChild("P"), "Close").Object();
+    close.AddComponent<UIWidgetDelayedClickClosePopup>("P", close.AddComponent<UIButtonScalable>());
+
+    for (int round = 0; round < 2; ++round) {
+        TapButton("Open");
+        TapButton("Close");
+        RunFor(0.2s);
+        EXPECT_THAT(TakeNotes(), ElementsAre("P shown", "opened P", "P hidden", "closed P"));
+        EXPECT_THAT(std::exchange(haptics.played, {}), ElementsAre("ClickedOpen", "ClickedClosePopup"));
+    }
+}
+
+TEST_F(UITest, ContentYieldsUntilTheLastListedPopupClosesHoweverOftenEachWasOpened) {
+    SceneObject& content = AddRect(canvas, "Content");
+    canvas.AddComponent<UIWidgetChangeContentOnPopupOpen>(
+        UIWidgetChangeContentOnPopupOpen::Parts{.contentList = {content}, .popupNameList = {"P", "Q"}});
+    for (const char* id : {"P", "Q", "Q"})
+        ui->OpenPopup(id);
+    ui->ClosePopup("P");
+    EXPECT_FALSE(content.IsActiveSelf());
+    ui->ClosePopup("Q");
+    EXPECT_TRUE(content.IsActiveSelf());
+}
+
+TEST_F(UITest, ANewToastReplacesTheOldOneAndItsCallback) {
+    SceneObject& object = AddRect(canvas, "Toast");
+    auto& toast = object.AddComponent<UIMessagePopup>(
+        UIMessagePopup::Parts{object.AddComponent<CanvasGroup>(), object.AddComponent<Label>()});
+    for (const char* text : {"First", "Second"}) {
+        toast.SetData(UIMessagePopup::UIContext{text, [this, text] { notes.push_back(text); }});
+        RunFor(1.1s);
+        EXPECT_THAT(Inspection::VisibleTexts(), ElementsAre(text));
+        EXPECT_THAT(notes, IsEmpty());
+    }
+    RunFor(0.2s);
+    EXPECT_THAT(notes, ElementsAre("Second"));
+    EXPECT_THAT(Inspection::VisibleTexts(), IsEmpty());
+}
+
+} // namespace
+} // namespace pindra::tests
