@@ -1,0 +1,79 @@
+#include "scenes/puzzle/PuzzleScene.h"
+
+#include "engine/scene/Scenes.h"
+#include "framework/messages/MessageManager.h"
+#include "gameplay/flow/GameManager.h"
+#include "gameplay/helpers/Haptics.h"
+#include "gameplay/input/InputController.h"
+#include "gameplay/levels/LevelManager.h"
+#include "gameplay/levels/ResourceManager.h"
+#include "gameplay/stage/PuzzleStage.h"
+#include "gameplay/tutorial/Tutorial.h"
+#include "scenes/puzzle/FlightTemplates.h"
+#include "scenes/puzzle/HammerHint.h"
+#include "scenes/puzzle/PuzzleBackdrop.h"
+#include "scenes/puzzle/ToolboxTemplates.h"
+#include "scenes/puzzle/board/LevelTemplate.h"
+
+namespace pindra::scenes {
+
+using namespace gameplay;
+
+namespace {
+
+void BuildStage(SceneObject& stage) {
+    SceneObject& eye = stage.CreateChild("Camera");
+    eye.SetLocalPosition({0, 0, -10});
+
+    SceneObject& dressing = stage.CreateChild("Dressing");
+    dressing.Instantiate("Flights", BuildFlights);
+    SceneObject& footer = dressing.CreateChild("Footer");
+    footer.AddComponent<TutorialRoot>();
+
+    stage.AddComponent<PuzzleStage>(PuzzleStage::Parts{
+        .camera = eye.AddComponent<Camera>(CameraSettings{.isMain = true}),
+        .backdrop = stage.Instantiate("Backdrop", BuildPuzzleBackdrop),
+        .dressing = dressing,
+        .header = dressing.Instantiate("Header", BuildHeader),
+        .footer = footer,
+        .overlay = stage.Instantiate("HammerHint", BuildHammerHint),
+    });
+}
+
+} // namespace
+
+LevelSets ReadLevelSets() {
+    return ReadJsonFile<LevelSets>(Assets::Path("config/levels.json"));
+}
+
+void BuildPuzzle(SceneObject& root, LevelSets levels) {
+    root.AddComponent<PuzzleRoot>();
+    root.AddComponent<GameManager>();
+    root.AddComponent<ResourceManager>(BoardResources());
+    root.AddComponent<InputController>();
+    root.Instantiate("Stage", BuildStage);
+    root.CreateChild("Levels").AddComponent<LevelManager>(
+        LevelManager::Parts{.sets = std::move(levels), .readLevel = LoadLevelTemplate});
+}
+
+void AddBoardHaptics(SceneObject& root) {
+    root.AddComponent<VibrationManager>(VibrationManager::Presets{
+        .selection = VibrationType::LightImpact,
+        .mistake = VibrationType::Warning,
+        .glassShattering = VibrationType::NormalImpact,
+        .boxIsFull = VibrationType::ShortComplete,
+    });
+}
+
+void StartSingleLevel(const std::filesystem::path& levelFile) {
+    // The loader would only log a bad file, and here that must stop the start.
+    LoadLevelTemplate(levelFile);
+
+    LevelSets levels;
+    levels.defaultSetup.emplace().LevelsSetup.levels = {std::filesystem::absolute(levelFile).string()};
+    Scenes::Register("Puzzle", [levels](SceneObject& scene) { BuildPuzzle(scene.CreateChild("Puzzle"), levels); });
+    Scenes::Load("Puzzle");
+    DispatchMessage(MessageRequestGameLevelLoad{1});
+}
+
+} // namespace pindra::scenes

@@ -1,0 +1,122 @@
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "gameplay/PuzzleTest.h"
+#include "gameplay/flight/ScrewMovementManager.h"
+#include "gameplay/toolbox/BoxController.h"
+
+namespace pindra::tests {
+namespace {
+
+using namespace gameplay;
+using GameFlowTest = PuzzleTest;
+
+TEST_F(GameFlowTest, EachLossIsReportedOnceAndKeepPlayingLetsTheLevelBeWon) {
+    const std::tuple<std::string, int, const char*, const char*> cases[] = {
+        {"OutOfSlots", 1, "{}", "{}"},
+        {"NoMovesShutter", 3, R"({"ice":3})", R"({"shutter":"open"})"},
+        {"NoMovesFrozen", 3, R"({"ice":3})", R"({"ice":2})"},
+        {"Bomb", 3, R"({"bomb":1})", "{}"},
+    };
+    for (const auto& [reason, slots, first, second] : cases) {
+        SCOPED_TRACE(reason);
+        Json level = Level("RR B", "BRR", slots);
+        HoleOf(level, 1).update(Json::parse(first));
+        HoleOf(level, 2).update(Json::parse(second));
+        Load(level);
+
+        Tap({0});
+        EXPECT_EQ(State()["puzzle"]["result"], reason);
+        KeepPlaying();
+        EXPECT_EQ(Puzzle::Holding().size(), slots + 2);
+        Tap({1, 2});
+        EXPECT_THAT(TakeMessages(), ElementsAre("lose " + reason, "win"));
+    }
+}
+
+TEST_F(GameFlowTest, KeepPlayingAddsFourSlotsAtMostAndARestartTakesThemBack) {
+    Load(Level("R", "BBBBBR", 1));
+    Tap({0});
+    KeepPlaying();
+    Tap({1, 2});
+    KeepPlaying();
+    Tap({3, 4});
+    KeepPlaying();
+    EXPECT_EQ(Holding(), "BBBBB");
+
+    TakeMessages();
+    DispatchMessage(MessageRequestGameLevelRestart{});
+    Play("settle");
+    EXPECT_EQ(Holding(), ".");
+    EXPECT_THAT(TakeMessages(), ElementsAre("unlock BoosterExtraHole", "unlock BoosterDoubleToolbox"));
+}
+
+TEST_F(GameFlowTest, ExtraHolesComeAtTheRightThenAtTheLeftAndAllElevenSlotsFitTheScreen) {
+    Load(Level("R", "BGR", 12));
+    UseBooster(BoosterId::BoosterExtraHole);
+    Tap({0});
+    EXPECT_EQ(Holding(), "B.........");
+
+    UseBooster(BoosterId::BoosterExtraHole);
+    UseBooster(BoosterId::BoosterExtraHole);
+    Tap({1});
+    EXPECT_EQ(Holding(), "GB.........");
+    EXPECT_THAT(TakeMessages(), ElementsAre("used BoosterExtraHole", "lock BoosterExtraHole", "used BoosterExtraHole",
+                                            "unused BoosterExtraHole"));
+
+    for (const Ref<ScrewExtraHole>& slot : ExtraSlots::Instance()->AllSlots()) {
+        const float x = Camera::Main()->WorldToViewportPoint(slot->Object().Position()).x;
+        EXPECT_NEAR(x, 0.5f, 0.45f);
+    }
+}
+
+TEST_F(GameFlowTest, TheHammerIsSpentOnlyWhenItBreaksAPlate) {
+    Json level = Level("R B", "RB");
+    level["plates"][0]["position"] = {-2.7, -3.2};
+    level["plates"][0]["layer"] = 1;
+    Load(level);
+    Tap({0});
+    EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 1));
+
+    UseBooster(BoosterId::BoosterHammer);
+    Play("wait 0.5; press Close");
+    EXPECT_THAT(State()["buttons"], IsEmpty());
+
+    UseBooster(BoosterId::BoosterHammer);
+    Tap({1, 0, 1});
+    EXPECT_THAT(TakeMessages(), ElementsAre("unused BoosterHammer", "used BoosterHammer", "win"));
+}
+
+TEST_F(GameFlowTest, NothingOfALevelReachesTheNextOne) {
+    for (const double seconds : {0.1, 0.9}) { // In flight, and while the last box closes.
+        Load(Level("R", "RB"));
+        Play(fmt::format("screw 0; screw 1; wait {}", seconds));
+        DispatchMessage(MessageRequestGameLevelUnLoad{});
+        EXPECT_EQ(ScrewMovementManager::ScrewsInMove(), 0);
+        EXPECT_EQ(State()["puzzle"], nullptr);
+        EXPECT_THAT(Camera::Enabled(), IsEmpty());
+
+        Play("wait 1");
+        DispatchMessage(MessageRequestGameLevelLoad{1});
+        Play("settle; screw 0; screw 1");
+        DispatchMessage(MessageRequestGameLevelLoad{1});
+        Play("wait 3");
+        EXPECT_EQ(Holding(), ".....");
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+    }
+}
+
+TEST_F(GameFlowTest, TheWholeBoardKeepsClearOfTheGameScreenAndTakesTapsWhateverTheWindow) {
+    Load(Level("RRRR", "RRRR"));
+    for (int hole = 0; const int height : {960, 1100, 1260, 960}) {
+        Screen::Resize(540, height);
+        const Camera& camera = *Camera::Main();
+        const Vec2 low = camera.WorldToScreenPoint({-4.5f, -5, 0});
+        const Vec2 high = camera.WorldToScreenPoint({4.5f, 5, 0});
+        EXPECT_THAT((std::array{low.x, low.y - 170, 540 - high.x, height - 260 - high.y}), testing::Each(testing::Ge(0)));
+        Tap({hole++});
+    }
+    EXPECT_EQ(Puzzle::Result(), Puzzle::Win);
+}
+
+} // namespace
+} // namespace pindra::tests
