@@ -13,6 +13,7 @@
 #include "scenes/puzzle/HammerHint.h"
 #include "scenes/puzzle/PuzzleBackdrop.h"
 #include "scenes/puzzle/ToolboxTemplates.h"
+#include "scenes/puzzle/board/BoardResources.h"
 #include "scenes/puzzle/board/LevelTemplate.h"
 
 namespace pindra::scenes {
