@@ -8,13 +8,21 @@ namespace pindra::scenes {
 
 using namespace economy;
 
+namespace {
+
+Node<> AddNoticeBox(SceneObject& parent, Insets padding) {
+    const auto box = AddColumn(parent, {.spacing = Sizes::Gap, .padding = padding, .fit = Fit::Both});
+    AddOutlinedBox(box, Palette::Navy, Tones::Purple.light);
+    return box.With<PopIn>(0.8f);
+}
+
+} // namespace
+
 UIPopup& AddMessagePopup(SceneObject& popups) {
     const OverlayFrame popup =
         AddOverlay(popups, {.id = PopupName::MessagePopup, .isModal = false, .sortingOrder = SortingOrders::Toast});
 
-    const auto toast = AddColumn(popup.safe, {.padding = Insets::All(Sizes::Margin), .fit = Fit::Both});
-    toast.On({0.5f, 0.7f}).With<CanvasGroup>().With<PopIn>(0.8f);
-    AddOutlinedBox(toast, Palette::Navy, Tones::Purple.light);
+    const auto toast = AddNoticeBox(popup.safe, Insets::All(Sizes::Margin)).On({0.5f, 0.7f}).With<CanvasGroup>();
     const auto message = AddLabel(toast, TextStyles::Message);
 
     return popup.WithView<UIMessagePopup>({.canvasGroup = toast, .textMessage = message});
@@ -24,9 +32,9 @@ UIPopup& AddLoadingPopup(SceneObject& popups) {
     const OverlayFrame popup =
         AddOverlay(popups, {.id = PopupName::LoadingPopup, .sortingOrder = SortingOrders::Blocker});
 
-    const auto column = AddColumn(popup.safe);
-    AddSpinner(column);
-    AddText(column, "common.please_wait", TextStyles::Value);
+    const auto box = AddNoticeBox(popup.safe, Insets::All(2 * Sizes::Gap));
+    AddSpinner(box);
+    AddText(box, "common.please_wait", TextStyles::Value);
     return popup.panel;
 }
 
