@@ -1,0 +1,67 @@
+#pragma once
+
+#include "monetisation/win_streak/SaveDataWinStreak.h"
+#include "monetisation/win_streak/WinStreakConfig.h"
+
+namespace pindra::monetisation {
+
+class WinStreakService;
+
+// The streak's score: a point for each level won by a player who has joined, and rewards at the milestones.
+class WinStreakProgression final {
+public:
+    struct StepProgress {
+        int current = 0;
+        int total = 0;
+    };
+
+    // With the new value, after it was saved.
+    Event<int> EventCurrentScoreUpdated;
+    Event<int> EventBestScoreUpdated;
+
+    // The configuration must outlive this object.
+    void Initialize(WinStreakService& winStreakService, const WinStreakConfig& winStreakConfig,
+                    SaveModelWinStreak& saveModelWinStreak);
+    void DeInitialize() { _whileInitialized.Reset(); }
+
+    int CurrentScore() const { return Data().CurrentScore.Value(); }
+    int LastSeenScore() const { return Data().LastSeenScore.Value(); }
+    int BestScore() const { return Data().BestScore.Value(); }
+
+    // Held to the track. The best score follows it upwards.
+    void SetCurrentScore(int value);
+
+    // Whether the score lies above the milestone before it, joined or not.
+    bool CanLoseWinStreakProgress() const;
+
+    // Falls back to the milestone last reached, if the player has joined.
+    void LoseWinStreakProgress();
+
+    const WinStreakProgressionConfig& Track() const { return *_track; }
+    MilestoneStep GetMilestonesByScore(int score) const { return _track->GetMilestonesByScore(score); }
+
+    // On a milestone, the step that led to it counts as full.
+    StepProgress GetCurrentProgressBetweenMilestones() const;
+
+    std::vector<economy::RewardConfig> GetAllRewardsBetweenScore(int from, int to, int heldOccasionsCount) const {
+        return _track->GetAllRewardsBetweenScore(from, to, heldOccasionsCount);
+    }
+
+    // Those reached and not yet granted.
+    std::vector<economy::RewardConfig> GetAllCurrentRewards() const;
+
+    // Grants and gives them. In the pause the score then starts again from 0.
+    std::vector<economy::RewardConfig> TryAcquireRewardsAndHandleScore();
+
+    void DebugResetBestScore() { Data().BestScore.SetValue(0); }
+
+private:
+    SaveDataWinStreak& Data() const { return _model->Data(); }
+
+    Ref<WinStreakService> _service;
+    const WinStreakProgressionConfig* _track = nullptr;
+    Ref<SaveModelWinStreak> _model;
+    LifetimeScope _whileInitialized;
+};
+
+} // namespace pindra::monetisation
