@@ -1,5 +1,7 @@
 #include "engine/assets/Json.h"
 
+#include "engine/render/Sprite.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -72,6 +74,11 @@ void ReadPlain(const JsonField& field, DateTime& value) {
 
 void ReadPlain(const JsonField& field, Json& value) {
     value = field.Value();
+}
+
+void ReadPlain(const JsonField& field, Sprite& value) {
+    field.Require(field.IsNull() || Sprite::Exists(field.AsString()), "the name of a picture in art/");
+    value = field.IsNull() ? Sprite() : Sprite(field.AsString());
 }
 
 // By way of its shortest text, so that 0.3f is not written as 0.30000001192092896.

@@ -1,8 +1,9 @@
 #pragma once
 
 // One checked reader and one writer for all data. They know bool, numbers, strings, `Vec2` and `Vec3` (arrays), `Color`
-// ("#RRGGBB" or "#RRGGBBAA"), `Seconds` (a number), `DateTime` (ISO 8601), `Json` itself, described enumerations (by
-// name), `optional` (null), `vector`, `array`, maps with string or enumeration keys, and described structs:
+// ("#RRGGBB" or "#RRGGBBAA"), `Seconds` (a number), `DateTime` (ISO 8601), `Json` itself, `Sprite` (its name; never
+// written), described enumerations (by name), `optional` (null), `vector`, `array`, maps with string or enumeration
+// keys, and described structs:
 //
 //     struct LivesConfig {
 //         int MaxLives = 5;
@@ -31,6 +32,8 @@
 
 namespace pindra::engine {
 
+class Sprite;
+
 namespace detail {
 
 void ReadPlain(const JsonField& field, bool& value);
@@ -43,6 +46,7 @@ void ReadPlain(const JsonField& field, Color& value);
 void ReadPlain(const JsonField& field, Seconds& value);
 void ReadPlain(const JsonField& field, DateTime& value);
 void ReadPlain(const JsonField& field, Json& value);
+void ReadPlain(const JsonField& field, Sprite& value);
 
 Json WritePlain(float value);
 Json WritePlain(Vec2 value);

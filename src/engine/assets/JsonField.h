@@ -45,6 +45,7 @@ public:
 
     // The position of the string among `choices`.
     std::size_t AsChoice(std::span<const std::string_view> choices) const;
+    void RequireOneOf(std::initializer_list<std::string_view> choices) const { AsChoice(choices); }
 
     std::size_t ArraySize() const;
     std::vector<std::string_view> MemberNames() const;

@@ -1,0 +1,66 @@
+#include "economy/app/PlainClassBootstrapEconomics.h"
+
+#include "economy/haptics/SaveDataVibrations.h"
+
+namespace pindra::economy {
+
+namespace {
+
+// In the order of loading.
+std::vector<SaveRecord> SaveRecords() {
+    return {
+        SaveRecord::Of<SaveModelCoins, VersionConverterCoinsNullToV0>(SaveDataKey::SaveDataCoins),
+        SaveRecord::Of<SaveModelLives, VersionConverterLivesNullToV0>(SaveDataKey::SaveDataLives),
+        SaveRecord::Of<SaveModelBoosters, VersionConverterBoostersNullToV0>(SaveDataKey::SaveDataBoosters),
+        SaveRecord::Of<SaveModelProgressLevel, VersionConverterProgressLevelNullToV0>(
+            SaveDataKey::SaveDataProgressLevel),
+        SaveRecord::Of<SaveModelProgressFeatures, VersionConverterProgressFeaturesNullToV0>(
+            SaveDataKey::SaveDataProgressFeatures),
+        SaveRecord::Of<SaveModelVibrations, VersionConverterMockNullToV0>(SaveDataKey::SaveDataVibrations),
+    };
+}
+
+template <class Service, class... Args>
+void LoadAndRegister(Service& service, Args&&... args) {
+    service.Load(std::forward<Args>(args)...);
+    RegisterService<Service>(service);
+}
+
+// Passes over a service that was never loaded.
+template <class Service>
+void UnLoadAndUnRegister(Service& service) {
+    if (!IsServiceRegistered<Service>())
+        return;
+    if constexpr (requires { service.UnLoad(); })
+        service.UnLoad();
+    UnRegisterService<Service>();
+}
+
+} // namespace
+
+void PlainClassBootstrapEconomics::DoRegisterPlainClassServices() {
+    LoadAndRegister(_saveLoadService, SaveRecords());
+    LoadAndRegister(_progressLevelService, _saveLoadService);
+    LoadAndRegister(_analyticsService, _progressLevelService);
+    RegisterService<IDateTimeService>(_dateTimeService);
+    LoadAndRegister(_coinsService, _saveLoadService);
+    LoadAndRegister(_livesService, _dateTimeService, _analyticsService, _saveLoadService);
+    LoadAndRegister(_boostersService, _saveLoadService);
+    LoadAndRegister(_progressFeaturesService, _saveLoadService);
+    RegisterService<gameplay::IFeatureSchedule>(_progressFeaturesService);
+}
+
+// Saving stops first, so that nothing a service does on its way out is written.
+void PlainClassBootstrapEconomics::DoUnRegisterPlainClassServices() {
+    UnLoadAndUnRegister(_saveLoadService);
+    UnLoadAndUnRegister(_analyticsService);
+    UnRegisterService<IDateTimeService>();
+    UnLoadAndUnRegister(_progressLevelService);
+    UnLoadAndUnRegister(_coinsService);
+    UnLoadAndUnRegister(_livesService);
+    UnLoadAndUnRegister(_boostersService);
+    UnLoadAndUnRegister(_progressFeaturesService);
+    UnRegisterService<gameplay::IFeatureSchedule>();
+}
+
+} // namespace pindra::economy

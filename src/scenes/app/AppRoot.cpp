@@ -1,0 +1,31 @@
+#include "scenes/app/AppRoot.h"
+
+#include "economy/app/EconomicsApp.h"
+#include "economy/app/PlainClassBootstrapEconomics.h"
+#include "economy/haptics/VibrationsService.h"
+#include "engine/assets/Assets.h"
+#include "services/haptics/RumbleHaptics.h"
+
+namespace pindra::scenes {
+
+using namespace economy;
+
+AppRootParts AppRootParts::Load() {
+    return {
+        .economics = EconomicsConfig::Load(),
+        .vibrations = ReadJsonFile<VibrationsConfig>(Assets::Path("config/vibrations.json")),
+        .analyticsSender = std::make_shared<monetisation::AnalyticsSenderMock>(),
+    };
+}
+
+void BuildAppRoot(SceneObject& root, const AppRootParts& parts) {
+    App& app = root.AddComponent<App>();
+    root.AddComponent<EconomicsApp>(EconomicsApp::Parts{.app = app, .economicsConfig = parts.economics});
+
+    // They load in this order, and all but the first need the save service that it registers.
+    root.CreateChild("PlainClassBootstrap").AddComponent<PlainClassBootstrapEconomics>(parts.analyticsSender);
+    root.CreateChild("Vibrations")
+        .AddComponent<VibrationsService>(parts.vibrations, std::make_unique<services::RumbleHaptics>());
+}
+
+} // namespace pindra::scenes
