@@ -3,6 +3,8 @@
 #include "economy/config/EconomicsConfig.h"
 #include "engine/core/Saturate.h"
 
+#include <map>
+
 namespace pindra::economy {
 
 namespace {
@@ -24,7 +26,12 @@ int ConvertToUnlockSeenCheck(int levelNumber) {
 
 void ProgressFeaturesService::Load(const SaveLoadService& saveLoadService) {
     _model = saveLoadService.GetSaveModel<SaveModelProgressFeatures>();
-    std::ranges::stable_sort(Features(), {}, &ProgressFeatureEntryConfig::AvailableAfterLevelNumber);
+
+    // Features of the same level keep their order.
+    std::multimap<int, ProgressFeatureEntryConfig> byLevel;
+    for (const ProgressFeatureEntryConfig& feature : Features())
+        byLevel.emplace(feature.AvailableAfterLevelNumber, feature);
+    std::ranges::transform(byLevel, Features().begin(), [](const auto& entry) { return entry.second; });
 }
 
 const ProgressFeatureEntryConfig* ProgressFeaturesService::GetProgressFeatureConfig(std::string_view featureId) const {

@@ -4,6 +4,7 @@
 #include "economy/app/PlainClassBootstrapEconomics.h"
 #include "economy/haptics/VibrationsService.h"
 #include "engine/assets/Assets.h"
+#include "monetisation/analytics/AnalyticsSenderVossel.h"
 #include "services/haptics/RumbleHaptics.h"
 
 namespace pindra::scenes {
@@ -14,7 +15,7 @@ AppRootParts AppRootParts::Load() {
     return {
         .economics = EconomicsConfig::Load(),
         .vibrations = ReadJsonFile<VibrationsConfig>(Assets::Path("config/vibrations.json")),
-        .analyticsSender = std::make_shared<monetisation::AnalyticsSenderMock>(),
+        .analyticsSender = std::make_shared<monetisation::AnalyticsSenderVossel>(),
     };
 }
 
