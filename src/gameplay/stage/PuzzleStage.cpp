@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "gameplay/core/GameEvent.h"
+#include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
 
 namespace pindra::gameplay {
@@ -15,6 +16,7 @@ void PuzzleStage::OnCreate() {
 
 void PuzzleStage::OnLevelLoaded(int) {
     _adaptiveScale = LevelManager::GetScaleAdaptive(0);
+    _footerHeight = LevelManager::Instance()->CurrentLevel()->Tutorial() ? StageLayout::TutorialHeight : 0;
     Fit();
     SetShown(true);
 }
@@ -36,11 +38,12 @@ void PuzzleStage::Fit() {
     const float bottom = Screen::SafeArea().min.y * unitsPerPixel + BoosterBarHeight + BannerHeight;
 
     // Too little room shrinks everything. Spare room goes above, between and below the header and the board.
-    const float zoom = std::clamp((top - bottom) / (HeaderHeight + BoardHeight), 0.1f, 1.0f);
-    const float spare = (top - bottom) / zoom - HeaderHeight - BoardHeight;
-    const float belowCentre = BoardHeight / 2 + 0.45f * spare;
+    const float needed = HeaderHeight + BoardHeight + _footerHeight;
+    const float zoom = std::clamp((top - bottom) / needed, 0.1f, 1.0f);
+    const float spare = (top - bottom) / zoom - needed;
+    const float belowCentre = BoardHeight / 2 + _footerHeight + 0.45f * spare;
     _parts.header->SetLocalPosition({0, BoardHeight / 2 + HeaderHeight + 0.35f * spare, 0});
-    _parts.footer->SetLocalPosition({0, -belowCentre + 0.1f * spare, 0});
+    _parts.footer->SetLocalPosition({0, -belowCentre + 0.25f * spare, 0});
     _parts.dressing->SetLocalScale(_adaptiveScale / BoardUnit);
 
     const float worldPerUnit = _adaptiveScale / BoardUnit / zoom;

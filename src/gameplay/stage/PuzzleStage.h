@@ -19,6 +19,7 @@ inline constexpr float TopReserve = 170;    // The level's title and its buttons
 inline constexpr float HeaderHeight = 354;  // The toolbox and the holding row.
 inline constexpr float BoardUnit = 104;     // The board is 9 of these wide...
 inline constexpr float BoardHeight = 1056;  // ...and 10 high, with a margin.
+inline constexpr float TutorialHeight = 92; // Only in a level that has one.
 inline constexpr float BoosterBarHeight = 190;
 inline constexpr float BannerHeight = 150;
 
@@ -47,6 +48,7 @@ private:
 
     // What the screen made the level shrink by when it was loaded. A level keeps its size when the window changes.
     float _adaptiveScale = 1;
+    float _footerHeight = 0;
 };
 
 // Marks the object that holds the whole puzzle.

@@ -18,6 +18,7 @@ constexpr Seconds DoubleTime = 0.3s;
 
 constexpr float Gap = 28;
 constexpr float Margin = 20;
+constexpr float OutOfSight = 120; // Beyond the edge, with room for a stage that is zoomed out.
 constexpr float WaitingScale = 0.56f;
 constexpr float WaitingDrop = 32; // So that a small box stands on the same line as a big one.
 
@@ -140,7 +141,7 @@ ToolboxAnimator::Poses ToolboxAnimator::RestingPoses(int first, int currentCount
     const float fit = std::min(1.0f, (_parts.screenWidth - 2 * Margin) / std::max(span, 1.0f));
 
     Poses poses;
-    float left = -edge - Gap;
+    float left = -edge - OutOfSight;
     for (int i = first - 1; i >= 0; --i) {
         poses[i] = {{left - widthOf(i) * _clipStart[i].scale / 2, 0}, _clipStart[i].scale};
         left -= widthOf(i) * _clipStart[i].scale + Gap;
@@ -157,7 +158,7 @@ ToolboxAnimator::Poses ToolboxAnimator::RestingPoses(int first, int currentCount
         const float half = widthOf(i) * WaitingScale / 2;
         const float x = std::max(right + half, (right + edge - Gap) / 2);
         poses[i] = {{x, -WaitingDrop}, WaitingScale};
-        right = std::max(x + half, edge + Gap) + Gap;
+        right = std::max(x + half + Gap, edge + OutOfSight);
     }
     return poses;
 }

@@ -17,7 +17,7 @@ void BuildHammerHint(SceneObject& canvas) {
                              .With<PopIn>(0.6f);
 
     AddRounded(panel, Palette::Navy.WithAlpha(0.85f), 60)->SetRaycastTarget(true);
-    AddIcon(panel, "ui/booster-hammer", 150).On(Anchor::Left, {105, 0}).With<Pulse>(1.12f);
+    AddIcon(panel, "ui/booster-hammer", 132).On(Anchor::Left, {105, 0}).With<Pulse>(1.12f);
     AddText(panel, "hammer.hint", TextStyles::Plain(52, Color::White())).Size({630, 100}).On(Anchor::Centre, {20, 0});
 
     auto& controller = canvas.AddComponent<gameplay::HammerMessageController>(panel);

@@ -15,7 +15,7 @@ constexpr float WidestLine = 950;
 constexpr float BubblePadding = 44;
 
 SceneObject& AddMessage(SceneObject& tutorial, const std::string& text, const MaterialPtr& material) {
-    SceneObject& message = AddChildAt(tutorial, "Message", {0, 44});
+    SceneObject& message = AddChildAt(tutorial, "Message", {0, gameplay::StageLayout::TutorialHeight / 2 + 6});
     auto& line = message.AddComponent<TextMesh>(text, TextStyle{.size = 42, .minFitScale = 0.5f}, Vec2(WidestLine, 0));
     line.SetSharedMaterial(material);
     line.SetSortingOrder(1);
