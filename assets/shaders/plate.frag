@@ -18,13 +18,13 @@ void main() {
         float nearness = vUv.y - 2.0;
         float streaks = Ramp(0.066, 0.058, abs(nearness - 0.7)) + Ramp(0.022, 0.014, abs(nearness - 0.57));
         float alpha = vVertexColor.a;
-        fragColor = vec4(mix(tint, vec3(1.0), 0.3 * nearness - 0.12 + 0.2 * streaks) * alpha, alpha);
+        fragColor = vec4(mix(tint, vec3(1.0), 0.34 * nearness - 0.22 + 0.2 * streaks) * alpha, alpha);
     } else if (vUv.y > -0.5) {
-        vec3 rim = mix(mix(tint, shade, 0.6), mix(tint, vec3(1.0), 0.2 + 0.7 * vUv.y), Ramp(0.012, 0.04, depth));
+        vec3 rim = mix(mix(tint, shade, 0.95), mix(tint, vec3(1.0), 0.2 + 0.7 * vUv.y), Ramp(0.018, 0.042, depth));
         float alpha = inside * Ramp(0.13, 0.07, depth);
         fragColor = vec4(rim * alpha, alpha);
     } else {
         float shadow = Ramp(-0.17, 0.0, depth);
-        fragColor = mix(vec4(0.04, 0.03, 0.14, 1.0) * (0.3 * shadow * shadow), vec4(mix(tint, shade, 0.75), 1.0), inside);
+        fragColor = mix(vec4(0.04, 0.03, 0.14, 1.0) * (0.38 * shadow * shadow), vec4(mix(tint, shade, 0.9), 1.0), inside);
     }
 }

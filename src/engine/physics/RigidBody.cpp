@@ -47,6 +47,10 @@ void RigidBody::SetDamping(float damping) {
     }
 }
 
+void RigidBody::SetVelocity(Vec2 velocity) {
+    Native().SetLinearVelocity(ToNative(velocity));
+}
+
 float RigidBody::AngularVelocity() const {
     return _body ? glm::degrees(_body->GetAngularVelocity()) : 0;
 }

@@ -30,6 +30,9 @@ public:
     // The share of its speed and of its spin that it loses in a second: 0 at first, 2 for a heavy pendulum.
     void SetDamping(float damping);
 
+    // In the space's units a second.
+    void SetVelocity(Vec2 velocity);
+
     // In degrees a second, anticlockwise.
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);

@@ -6,7 +6,7 @@ namespace pindra::gameplay {
 namespace {
 
 constexpr int Links = 8;
-constexpr int QuadsToALink = 3;
+constexpr int Quads = 3 * Links;
 constexpr float Damping = 2.5f;
 
 } // namespace
@@ -22,7 +22,7 @@ void RopeChain::Hang(SceneObject& start, SceneObject& end, float length) {
     const Vec2 from = Object().InverseTransformPoint(start.Position());
     const Vec2 to = Object().InverseTransformPoint(end.Position());
     const float span = glm::distance(from, to);
-    _length = std::max(length, span * 1.005f);
+    _length = std::max({length, span * 1.005f, 0.01f});
 
     // Close to how it will hang, so that it only has to sway a little.
     const float sag = std::sqrt(3 * span * (_length - span) / 8);
@@ -57,6 +57,10 @@ void RopeChain::Release(const SceneObject& anchor) {
         if (attachment && attachment->Object().Parent() == &anchor)
             attachment->SetEnabled(false);
     }
+
+    // A flying screw would otherwise sling it off the top of the screen.
+    for (const Ref<RigidBody>& bead : _beads)
+        bead->SetVelocity({0, 0});
 }
 
 void RopeChain::OnLateFrame() {
@@ -80,10 +84,10 @@ Vec2 RopeChain::PointAt(float bead) const {
 }
 
 void RopeChain::RebuildMesh() {
-    constexpr int Quads = Links * QuadsToALink;
     std::array<Vec2, Quads + 1> points;
+    const float hidden = std::min(_hiddenEnds / _length, 0.4f);
     for (int i = 0; i <= Quads; ++i)
-        points[i] = PointAt(static_cast<float>(i) / QuadsToALink);
+        points[i] = PointAt(Links * Lerp(hidden, 1 - hidden, static_cast<float>(i) / Quads));
 
     const auto edge = [&](int i, float side) {
         const Vec2 along = points[std::min(i + 1, Quads)] - points[std::max(i - 1, 0)];

@@ -14,7 +14,8 @@ namespace pindra::gameplay {
 // nothing. Lengths are in its object's units, and the object must not be scaled within its physics space.
 class RopeChain final : public Component {
 public:
-    explicit RopeChain(float width) : _width(width) {}
+    // `hiddenEnds` is the length that is not drawn at either end, where the rope lies under a screw's head.
+    RopeChain(float width, float hiddenEnds) : _width(width), _hiddenEnds(hiddenEnds) {}
 
     // Hangs it anew from the two objects, which it then follows. It is never too short to reach both.
     void Hang(SceneObject& start, SceneObject& end, float length);
@@ -32,6 +33,7 @@ private:
     Vec2 PointAt(float bead) const;
 
     float _width;
+    float _hiddenEnds;
     float _length = 0;
     std::vector<Ref<RigidBody>> _beads;
     std::array<Ref<DistanceJoint>, 2> _attachments; // Each on a child of its anchor.

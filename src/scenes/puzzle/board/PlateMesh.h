@@ -12,7 +12,7 @@ namespace pindra::scenes::PlateMesh {
 std::vector<Vec2> Rounded(std::span<const Vec2> outline, float reach = 0.3f);
 
 // The glossy top and its rim, lit from the upper left when the plate is turned by `degrees`.
-Mesh Face(std::span<const Vec2> outline, float degrees, float opacity = 0.86f);
+Mesh Face(std::span<const Vec2> outline, float degrees, float opacity = 0.82f);
 
 // A band along the edge only: the plate's thickness and the shadow that it casts.
 Mesh SideAndShadow(std::span<const Vec2> outline);
