@@ -6,6 +6,17 @@
 #include <functional>
 #include <optional>
 
+// The names in screen events.
+namespace pindra::sdk::CommonEventsConstants {
+
+inline constexpr const char* ScreenShow = "screen_show";
+inline constexpr const char* ScreenAction = "screen_action";
+inline constexpr const char* Screen = "screen";
+inline constexpr const char* Action = "action";
+inline constexpr const char* LevelNumber = "level_number";
+
+} // namespace pindra::sdk::CommonEventsConstants
+
 // How the game reports to every analytics vendor at once. A report is lost when analytics are switched off or the SDK
 // has not started them yet.
 namespace pindra::sdk::CommonEvents {

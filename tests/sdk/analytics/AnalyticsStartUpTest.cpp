@@ -3,10 +3,12 @@
 #include "sdk/analytics/AnalyticsTest.h"
 #include "sdk/analytics/CommonEvents.h"
 #include "sdk/analytics/IAnalyticsManager.h"
+#include "sdk/analytics/telvio/Telvio.h"
 #include "sdk/analytics/telvio/TelvioService.h"
 #include "sdk/analytics/vendors/AppsFlyerAnalyticsService.h"
 #include "sdk/analytics/vendors/FirebaseAnalyticsService.h"
 #include "services/StandInBehaviour.h"
+#include "services/analytics/IFacebook.h"
 #include "services/analytics/ITelvioPlatform.h"
 #include "services/device/EditorWrapperUserData.h"
 
@@ -92,6 +94,43 @@ TEST_F(AnalyticsTest, TelvioHoldsWhatItIsSentBeforeItHasStarted) {
     telvio.Initialize(false);
     telvio.SendEvent("third", {});
     EXPECT_THAT(TakeEvents(), ElementsAre(R"(Telvio first {"n":1})", "Telvio second {}", "Telvio third {}"));
+}
+
+TEST_F(AnalyticsTest, EachTelvioInstanceHasItsOwnNameAndLog) {
+    struct Spy : services::TelvioDummy {
+        void SetLibraryName(std::string_view instance, std::string_view name) override {
+            calls.push_back(fmt::format("'{}' {}", instance, name));
+        }
+        void SetTrackingOptions(std::string_view instance, std::string_view json) override {
+            calls.push_back(fmt::format("'{}' {}", instance, json));
+        }
+        Lines calls;
+    };
+    const Spy& bridge = services::ITelvioPlatform::Use<Spy>();
+    Application::SetDevelopmentBuild(false);
+
+    Telvio::GetInstance("other").EnableLog(true);
+    Telvio::GetInstance("other").SetTrackingOptions({{"city", false}});
+    Telvio::Instance().SetTrackingOptions({});
+    EXPECT_THAT(bridge.calls,
+                ElementsAre("'other' telvio-pindra", R"('other' {"city":false})", "'' telvio-pindra", "'' {}"));
+    EXPECT_THAT(logLines, ElementsAre(R"(TELVIO setting tracking options {"city":false})"));
+}
+
+TEST_F(AnalyticsTest, FacebookIsLimitedAndNeverActivatedWhenItDoesNotStart) {
+    struct NeverStarts : services::IFacebook {
+        void Init(std::function<void()> onComplete) override { onComplete(); }
+        bool IsInitialized() const override { return false; }
+        void ActivateApp() override { calls.push_back("activate"); }
+        void SetDataProcessingOptions(std::string_view option, int, int) override { calls.emplace_back(option); }
+        void SetAdvertiserTrackingEnabled(bool isOn) override { calls.push_back(fmt::format("tracking {}", isOn)); }
+        void SetAdvertiserIdCollectionEnabled(bool isOn) override { calls.push_back(fmt::format("id {}", isOn)); }
+        Lines calls;
+    };
+    const NeverStarts& facebook = services::IFacebook::Use<NeverStarts>();
+    StartSdk();
+    EXPECT_THAT(facebook.calls, ElementsAre("LDU", "tracking false", "id false"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Facebook SDK is not initialized"), HasSubstr("status Failed")));
 }
 
 TEST_F(AnalyticsTest, VendorsThatFailToStartLeaveTheOthersWorking) {

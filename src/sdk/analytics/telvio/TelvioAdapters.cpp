@@ -1,6 +1,7 @@
 #include "sdk/analytics/telvio/TelvioAdapters.h"
 
 #include "sdk/Vossel.h"
+#include "sdk/analytics/CommonEvents.h"
 #include "sdk/analytics/IAnalytics.h"
 #include "sdk/consent/CmpInfo.h"
 #include "sdk/startup/InitObserver.h"
@@ -8,6 +9,8 @@
 
 namespace pindra::sdk {
 namespace {
+
+namespace Names = CommonEventsConstants;
 
 void WarnOfMissingLevel(std::string_view operation, std::string_view screenName, std::optional<int> levelNumber) {
     if (!levelNumber && (screenName == "game" || screenName == "win" || screenName == "lose"))
@@ -38,20 +41,21 @@ EventProperties Describe(const ModuleInfo& module) {
 void TelvioGame::SendScreenShow(std::string_view screenName, std::optional<int> levelNumber,
                                 const EventProperties& data) {
     WarnOfMissingLevel("SendScreenShow", screenName, levelNumber);
-    SendScreenEvent("screen_show", {{"screen", screenName}}, levelNumber, data);
+    SendScreenEvent(Names::ScreenShow, {{Names::Screen, screenName}}, levelNumber, data);
 }
 
 void TelvioGame::SendScreenAction(std::string_view screenName, std::string_view screenActionName,
                                   std::optional<int> levelNumber, const EventProperties& data) {
     WarnOfMissingLevel("SendScreenAction", screenName, levelNumber);
-    SendScreenEvent("screen_action", {{"screen", screenName}, {"action", screenActionName}}, levelNumber, data);
+    SendScreenEvent(Names::ScreenAction, {{Names::Screen, screenName}, {Names::Action, screenActionName}}, levelNumber,
+                    data);
 }
 
 void TelvioGame::SendScreenEvent(std::string_view eventName, EventProperties properties, std::optional<int> levelNumber,
                                  const EventProperties& data) const {
     properties.AddAll(data);
     if (levelNumber)
-        properties.Set("level_number", *levelNumber);
+        properties.Set(Names::LevelNumber, *levelNumber);
     Analytics().SendEvent(eventName, properties);
 }
 
