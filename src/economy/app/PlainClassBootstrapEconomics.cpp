@@ -16,6 +16,7 @@ std::vector<SaveRecord> SaveRecords() {
             SaveDataKey::SaveDataProgressLevel),
         SaveRecord::Of<SaveModelProgressFeatures, VersionConverterProgressFeaturesNullToV0>(
             SaveDataKey::SaveDataProgressFeatures),
+        SaveRecord::Of<meta::SaveModelMetaLocations, VersionConverterMockNullToV0>(SaveDataKey::SaveDataMetaLocations),
         SaveRecord::Of<SaveModelVibrations, VersionConverterMockNullToV0>(SaveDataKey::SaveDataVibrations),
     };
 }
@@ -48,6 +49,7 @@ void PlainClassBootstrapEconomics::DoRegisterPlainClassServices() {
     LoadAndRegister(_boostersService, _saveLoadService);
     LoadAndRegister(_progressFeaturesService, _saveLoadService);
     RegisterService<gameplay::IFeatureSchedule>(_progressFeaturesService);
+    LoadAndRegister(_metaCurrencyService, _saveLoadService);
 }
 
 // Saving stops first, so that nothing a service does on its way out is written.
@@ -61,6 +63,7 @@ void PlainClassBootstrapEconomics::DoUnRegisterPlainClassServices() {
     UnLoadAndUnRegister(_boostersService);
     UnLoadAndUnRegister(_progressFeaturesService);
     UnRegisterService<gameplay::IFeatureSchedule>();
+    UnLoadAndUnRegister(_metaCurrencyService);
 }
 
 } // namespace pindra::economy

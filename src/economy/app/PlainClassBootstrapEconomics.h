@@ -7,6 +7,7 @@
 #include "economy/lives/LivesService.h"
 #include "economy/progress/ProgressLevelService.h"
 #include "framework/app/App.h"
+#include "meta/currency/MetaCurrencyService.h"
 #include "monetisation/analytics/AnalyticsWrapperService.h"
 
 namespace pindra::economy {
@@ -29,6 +30,7 @@ private:
     LivesService _livesService;
     BoostersService _boostersService;
     ProgressFeaturesService _progressFeaturesService;
+    meta::MetaCurrencyService _metaCurrencyService;
 };
 
 } // namespace pindra::economy

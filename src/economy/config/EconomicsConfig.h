@@ -8,6 +8,7 @@
 #include "economy/main_screen/UIBottomPanelConfig.h"
 #include "economy/progress/ProgressLevelConfig.h"
 #include "economy/win/WinConfig.h"
+#include "meta/config/MetaLocationsConfig.h"
 #include "monetisation/ads/AdsConfig.h"
 
 namespace pindra::economy {
@@ -31,10 +32,11 @@ struct EconomicsConfig {
     economy::ProgressLevelConfig ProgressLevelConfig;
     economy::BoostersConfig BoostersConfig;
     economy::ProgressFeaturesConfig ProgressFeaturesConfig;
+    meta::MetaLocationsConfig MetaLocationsConfig;
     economy::UIBottomPanelConfig UIBottomPanelConfig;
 };
 BOOST_DESCRIBE_STRUCT(EconomicsConfig, (),
                       (AdsConfig, CoinsConfig, WinConfig, LoseConfig, LivesConfig, ProgressLevelConfig, BoostersConfig,
-                       ProgressFeaturesConfig, UIBottomPanelConfig))
+                       ProgressFeaturesConfig, MetaLocationsConfig, UIBottomPanelConfig))
 
 } // namespace pindra::economy

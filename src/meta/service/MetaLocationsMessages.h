@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pindra::meta {
+
+struct MessageMetaLocationsEnter {};
+struct MessageMetaLocationsExit {};
+
+} // namespace pindra::meta
