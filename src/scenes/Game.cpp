@@ -4,6 +4,7 @@
 #include "framework/messages/MessageManager.h"
 #include "gameplay/flow/LevelMessages.h"
 #include "scenes/puzzle/PuzzleScene.h"
+#include "scenes/sdk/SdkScene.h"
 #include "services/StandInBehaviour.h"
 
 namespace pindra::scenes {
@@ -32,6 +33,7 @@ void StartGame(const LaunchOptions& options) {
         return;
     }
 
+    StartSdk();
     Scenes::Register("Main", [](SceneObject& scene) { BuildPuzzle(scene.CreateChild("Puzzle"), ReadLevelSets()); });
     PlayLevelsInTurn(Scenes::Load("Main"));
 }

@@ -10,7 +10,7 @@
 #include "sdk/startup/InitObserver.h"
 #include "sdk/startup/ModulesInitializer.h"
 #include "sdk/utility/RoutineRunner.h"
-#include "sdk/web/IWebPresenter.h"
+#include "sdk/web/WebPresenters.h"
 
 namespace pindra::sdk {
 
@@ -64,6 +64,8 @@ void Vossel::OnCreate() {
     locator.Bind<IAppEventsDispatcher>().FromInstance(Object().AddComponent<AppEventsDispatcher>());
     locator.Bind<IRoutineRunner>().FromInstance(Object().AddComponent<RoutineRunner>());
     locator.Bind<IScreenOrientationService>().FromInstance(Object().AddComponent<ScreenOrientationService>());
+    if (!Settings::Instance().core.useInAppWebPresenter)
+        locator.Bind<IWebPresenter>().FromInstance(Object().AddComponent<NativeWebPresenter>());
 
     AppState::Initialize(Object());
     Scenes::KeepAcrossLoads(Object());

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Json.h"
+#include "engine/render/Sprite.h"
 #include "sdk/container/ServiceLocator.h"
 
 namespace pindra::sdk {
@@ -11,6 +12,10 @@ Settings& Settings::Instance() {
     if (!*instance)
         *instance = ReadJsonFile<Settings>(Assets::Path(SettingsPath));
     return **instance;
+}
+
+void Settings::Validate(const JsonField& at) const {
+    at["appIconTexture"].Require(appIconTexture.empty() || Sprite::Exists(appIconTexture), "the name of a sprite");
 }
 
 void SettingsInstaller::Install() {

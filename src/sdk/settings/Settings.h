@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/assets/JsonField.h"
 #include "sdk/advertising/AdvertisingSettings.h"
 #include "sdk/analytics/AnalyticsSettings.h"
 #include "sdk/container/ServiceInstaller.h"
 #include "sdk/logging/LoggingSettings.h"
 #include "sdk/privacy/PrivacyPolicySettings.h"
 #include "sdk/settings/CoreSettings.h"
+
+#include <array>
 
 namespace pindra::sdk {
 
@@ -33,6 +36,9 @@ struct Settings {
 
     // Read at the first use in a run. Throws `StartupError` when the file is missing or invalid.
     static Settings& Instance();
+
+    static constexpr std::array RequiredFields{"core"};
+    void Validate(const JsonField& at) const;
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
                       (appIconTexture, core, privacyPolicy, logging, analytics, facebook, gameAnalytics, appMetrica,

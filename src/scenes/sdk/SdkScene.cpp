@@ -1,0 +1,19 @@
+#include "scenes/sdk/SdkScene.h"
+
+#include "engine/scene/Scenes.h"
+#include "scenes/sdk/PrivacyWindowTemplate.h"
+#include "sdk/Vossel.h"
+#include "sdk/settings/Settings.h"
+#include "sdk/startup/LoadHooks.h"
+
+namespace pindra::scenes {
+
+void StartSdk() {
+    sdk::Settings::Instance().privacyPolicy.privacyPolicyWindowTemplate = BuildPrivacyWindow;
+
+    sdk::LoadHooks::BeforeFirstScene();
+    Scenes::Persistent().CreateChild("VosselSDK").AddComponent<sdk::Vossel>();
+    sdk::LoadHooks::AfterFirstScene();
+}
+
+} // namespace pindra::scenes
