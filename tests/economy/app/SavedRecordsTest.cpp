@@ -1,0 +1,76 @@
+#include "game_support/EconomyTest.h"
+#include "economy/app/EconomicsApp.h"
+#include "economy/coins/CoinsService.h"
+#include "economy/lives/LivesService.h"
+#include "support/TimeZone.h"
+
+namespace pindra::tests {
+namespace {
+
+using namespace economy;
+using SavedRecordsTest = EconomyTest;
+
+void ExpectRecord(std::string_view key, std::string_view members) {
+    EXPECT_EQ(Preferences::GetString(key), fmt::format(R"({{{},"Version":"1.0","SaveKey":"{}"}})", members, key));
+}
+
+TEST_F(SavedRecordsTest, ANewInstallWritesItsRecordsAndASecondStartNone) {
+    Boot();
+    ExpectRecord("SaveDataCoins", R"("Coins":{"Value":100})");
+    ExpectRecord("SaveDataLives", R"("Lives":{"Value":5},"NextLiveRefillCompleteTime":{"Value":null},)"
+                                  R"("LivesInfinityEndTime":{"Value":null},)"
+                                  R"("LivesInfinityAppliedDurationInSec":{"Value":0})");
+    ExpectRecord("SaveDataBoosters", R"("Boosters":{"BoosterExtraHole":0,"BoosterHammer":0,"BoosterDoubleToolbox":0},)"
+                                     R"("LastSeenBoosterUnlockOnLevelNumber":{"Value":-1})");
+    ExpectRecord("SaveDataProgressLevel", R"("LevelNumber":{"Value":1})");
+    ExpectRecord("SaveDataProgressFeatures", R"("LastSeenFeatureUnlockOnLevelNumber":{"Value":0})");
+    ExpectRecord("SaveDataVibrations", R"("VibrationsIsOn":{"Value":true})");
+
+    // A rewrite would drop the blank.
+    for (const auto& [key, value] : Preferences::All()) {
+        if (key.starts_with("SaveData"))
+            options.initialPreferences[key] = std::get<std::string>(value) + " ";
+    }
+    const PreferenceMap marked = options.initialPreferences;
+    Boot();
+    EXPECT_THAT(Preferences::All(), testing::IsSupersetOf(marked));
+}
+
+TEST_F(SavedRecordsTest, AnOlderInstallsSingleKeysMigrateOnce) {
+    const TimeZone zone(TimeZone::CentralEurope);
+    options.startTime = DateTime::Parse("2027-03-01T12:00:00");
+    options.initialPreferences = {
+        {"Coins", 250},
+        {"Lives", 2},
+        {"NextLiveRefillCompleteTime", R"({"value":134483727000000000})"},
+        {"LivesInfinityEndTime", "damaged"},
+        {"BoosterHammer", 3},
+        {"LastSeenBoosterUnlockOnLevelNumber", 7},
+        {"LevelNumber", 17},
+        {"LastSeenFeatureUnlockOnLevelNumber", 9},
+    };
+    Boot();
+    options.initialPreferences = {{"Coins", 1}};
+    Boot();
+
+    ExpectRecord("SaveDataCoins", R"("Coins":{"Value":250})");
+    EXPECT_THAT(Preferences::GetString("SaveDataLives"),
+                HasSubstr(R"({"Value":2},"NextLiveRefillCompleteTime":{"Value":"2027-03-01T12:05:00+01:00"},)"
+                          R"("LivesInfinityEndTime":{"Value":null})"));
+    ExpectRecord("SaveDataBoosters", R"("Boosters":{"BoosterHammer":3,"BoosterExtraHole":0,"BoosterDoubleToolbox":0},)"
+                                     R"("LastSeenBoosterUnlockOnLevelNumber":{"Value":7})");
+    ExpectRecord("SaveDataProgressLevel", R"("LevelNumber":{"Value":17})");
+    ExpectRecord("SaveDataProgressFeatures", R"("LastSeenFeatureUnlockOnLevelNumber":{"Value":9})");
+}
+
+TEST_F(SavedRecordsTest, TeardownEndsTheServicesAndTheirTimers) {
+    Boot();
+    ResolveService<LivesService>().RemoveLives(1);
+    ResolveService<EconomicsApp>().Object().Destroy();
+    RunFor(1s);
+    EXPECT_FALSE(IsServiceRegistered<CoinsService>());
+    EXPECT_FALSE(IsServiceRegistered<IAppService>());
+}
+
+} // namespace
+} // namespace pindra::tests
