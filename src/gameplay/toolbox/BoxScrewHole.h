@@ -52,6 +52,9 @@ public:
     void FullSlotReset() override;
     void Rebuild() override { _boxHole->Rebuild(); }
 
+    // A slot's state is set by its box and by flights alone, so an announcement of one only redraws it.
+    void SetNewState(ColorType, ScrewType, bool /*isScrew*/) { Rebuild(); }
+
 private:
     void OnStart() override { Rebuild(); }
 
