@@ -80,6 +80,11 @@ bool UI::IsPopupShown(std::string_view popupId) const {
     return popup && popup->IsShown();
 }
 
+int UI::ShownPopupCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_parts.popups, [](const Ref<UIPopup>& popup) { return popup && popup->IsShown(); }));
+}
+
 std::vector<std::string> UI::ShownPopupIds() const {
     auto shown = _parts.popups;
     std::erase_if(shown, [](const Ref<UIPopup>& popup) { return !popup || !popup->IsShown(); });

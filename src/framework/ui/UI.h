@@ -49,6 +49,7 @@ public:
     void ClosePopup(std::string_view popupId);
 
     bool IsPopupShown(std::string_view popupId) const;
+    int ShownPopupCount() const;
     std::vector<std::string> ShownPopupIds() const; // In the order of their objects.
 
 private:
