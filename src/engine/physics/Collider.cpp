@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Simulation.h"
 
+#include <algorithm>
 #include <numbers>
 #include <stdexcept>
 
@@ -24,6 +25,23 @@ b2PolygonShape ShapeOf(const std::vector<Vec2>& piece) {
         shape.m_normals[i] = {along.y, -along.x};
     }
     return shape;
+}
+
+// By more than two outlines that were drawn edge to edge.
+bool AreInsideOneAnother(const b2Fixture& first, const b2Fixture& second) {
+    constexpr float Depth = 0.05f;
+    if (first.GetType() != b2Shape::e_polygon || second.GetType() != b2Shape::e_polygon)
+        return false;
+
+    const b2Transform& firstPose = first.GetBody()->GetTransform();
+    const b2Transform& secondPose = second.GetBody()->GetTransform();
+    b2Manifold contact;
+    b2CollidePolygons(&contact, static_cast<const b2PolygonShape*>(first.GetShape()), firstPose,
+                      static_cast<const b2PolygonShape*>(second.GetShape()), secondPose);
+    b2WorldManifold measured;
+    measured.Initialize(&contact, firstPose, 0, secondPose, 0);
+    return std::any_of(measured.separations, measured.separations + contact.pointCount,
+                       [](float separation) { return separation < -Depth; });
 }
 
 } // namespace
@@ -62,6 +80,27 @@ void Collider::OnEnable() {
     const Pose local = Pose::Of(&Object(), &_body->Object());
     _mass = AddFixtures({local.position * bodyScale, local.radians, local.scale * bodyScale});
     _body->Reconfigure();
+    FindEntangled();
+}
+
+void Collider::FindEntangled() {
+    _entangled.clear();
+    for (const Collider* const other : AllEnabled()) {
+        if (other->_fixtures.empty() || other->Group() != Group() || other->_body == _body ||
+            other->_body->_simulation != _body->_simulation)
+            continue;
+        const auto isInsideOther = [&](const b2Fixture* own) {
+            return std::ranges::any_of(other->_fixtures,
+                                       [&](const b2Fixture* piece) { return AreInsideOneAnother(*own, *piece); });
+        };
+        if (std::ranges::any_of(_fixtures, isInsideOther))
+            _entangled.emplace_back(other);
+    }
+}
+
+bool Collider::Pushes(const Collider& other) const {
+    return Group() == other.Group() && std::ranges::count(_entangled, Ref(&other)) == 0 &&
+           std::ranges::count(other._entangled, Ref(this)) == 0;
 }
 
 void Collider::OnDisable() {

@@ -15,7 +15,8 @@ namespace pindra::engine {
 class RigidBody;
 
 struct ColliderOptions {
-    // Colliders push one another only within a group. One of group 0 is just there for queries.
+    // Colliders push one another only within a group. One of group 0 is just there for queries. Two polygons that are
+    // enabled inside one another never push each other: they could not be pulled apart, and would tremble for ever.
     int group = 0;
 
     // Pushes nothing, but reports the colliders of every group above 0 that move into it.
@@ -53,6 +54,7 @@ protected:
 
 private:
     friend class RigidBody;
+    friend class Simulation;
 
     virtual bool OverlapsLocal(Vec2 centre, float radius) const = 0;
 
@@ -62,10 +64,13 @@ private:
     void OnEnable() final;
     void OnDisable() final;
     void Detach();
+    void FindEntangled();
+    bool Pushes(const Collider& other) const;
 
     ColliderOptions _options;
     RigidBody* _body = nullptr; // It detaches its colliders before it goes.
     std::vector<b2Fixture*> _fixtures;
+    std::vector<Ref<const Collider>> _entangled;
     Mass _mass;
 };
 

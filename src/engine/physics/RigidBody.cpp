@@ -60,7 +60,7 @@ void RigidBody::SetAngularVelocity(float degreesPerSecond) {
 }
 
 bool RigidBody::IsMoving() const {
-    return _body && _body->IsEnabled() && _body->GetType() != b2_staticBody && _body->IsAwake();
+    return _body && _body->IsEnabled() && _body->GetType() != b2_staticBody && _body->IsAwake() && _stillFor < 1s;
 }
 
 void RigidBody::OnEnable() {
@@ -101,6 +101,7 @@ b2Body& RigidBody::Native() {
 }
 
 void RigidBody::Reconfigure() {
+    _stillFor = 0s;
     const bool isFree = _type == BodyType::Dynamic && !IsPinned();
     _body->SetType(isFree ? b2_dynamicBody : _type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
     if (isFree)
@@ -161,6 +162,19 @@ void RigidBody::PrepareStep() {
         _shown = placed;
     }
     _beforeStep = PoseOf(*_body);
+    NoteStillness();
+}
+
+// A body that is wedged between others never falls asleep, however little it moves.
+void RigidBody::NoteStillness() {
+    constexpr float Tremble = 0.01f; // In units and in radians.
+    if (_body->IsAwake() && glm::distance(_beforeStep.position, _stillAt.position) < Tremble &&
+        std::abs(_beforeStep.radians - _stillAt.radians) < Tremble) {
+        _stillFor += Time::PhysicsStep;
+    } else {
+        _stillAt = _beforeStep;
+        _stillFor = 0s;
+    }
 }
 
 void RigidBody::Show(float stepFraction) {

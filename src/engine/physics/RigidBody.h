@@ -37,7 +37,7 @@ public:
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
-    // False once it has been all but still for half a second.
+    // False once it has been all but still for a moment.
     bool IsMoving() const;
 
 private:
@@ -58,6 +58,7 @@ private:
     void UpdateMass();
 
     void PrepareStep();
+    void NoteStillness();
     void Show(float stepFraction);
 
     BodyType _type;
@@ -66,6 +67,8 @@ private:
     b2Body* _body = nullptr;
     Pose _beforeStep;
     Pose _shown;
+    Pose _stillAt;
+    Seconds _stillFor{};
 };
 
 } // namespace pindra::engine

@@ -62,7 +62,7 @@ void Simulation::Interpolate(float stepFraction) {
 bool Simulation::ShouldCollide(b2Fixture* first, b2Fixture* second) {
     if (first->IsSensor() || second->IsSensor())
         return first->IsSensor() != second->IsSensor();
-    return OwnerOf<Collider>(*first).Group() == OwnerOf<Collider>(*second).Group();
+    return OwnerOf<Collider>(*first).Pushes(OwnerOf<Collider>(*second));
 }
 
 void Simulation::BeginContact(b2Contact* contact) {

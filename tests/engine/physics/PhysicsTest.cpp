@@ -51,6 +51,16 @@ TEST_F(PhysicsTest, BodiesLandInAConcaveOutlineOfTheirGroupAndFallThroughOthersI
     EXPECT_THAT(entered, ElementsAre(strangerObject));
 }
 
+TEST_F(PhysicsTest, BodiesThatStartInsideOneAnotherPassThroughButThoseThatOnlyTouchDoNot) {
+    SceneObject& root = CreateObject();
+    AddBody(root, {0, 0, 0}, BodyType::Static, Bar);
+    const RigidBody& touching = AddBody(root, {0, 1, 0}, BodyType::Dynamic, Bar);
+    const RigidBody& inside = AddBody(root, {0, 0.8f, 0}, BodyType::Dynamic, Bar);
+    RunFor(2s);
+    EXPECT_NEAR(touching.Object().Position().y, 1, 0.03f);
+    EXPECT_LT(inside.Object().Position().y, -5);
+}
+
 TEST_F(PhysicsTest, ABodyIsStillOnTwoHingesHangsFromOneAndFallsFromNone) {
     RigidBody& bar = AddBody(CreateObject(), {0, 0, 0}, BodyType::Dynamic, Bar);
     bar.SetDamping(2);

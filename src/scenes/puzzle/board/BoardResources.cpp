@@ -84,7 +84,7 @@ void BuildShutter(SceneObject& object) {
     object.AddComponent<ScrewShutter>(ScrewShutter::Parts{animator, doors, ring, centre});
 }
 
-// Part `index` of a rough crystal that is cut like a cake, at three times its size: the rim of a plate is too broad for
+// Part `index` of a rough crystal that is cut like a cake, larger than it is shown: the rim of a plate is too broad for
 // it.
 std::vector<Vec2> IceOutline(int index, int count) {
     const float span = 360.0f / static_cast<float>(count);
@@ -94,19 +94,19 @@ std::vector<Vec2> IceOutline(int index, int count) {
         outline.emplace_back(0);
     for (int i = 0; i < steps + (count > 1); ++i) {
         const float turned = span * (static_cast<float>(index) + static_cast<float>(i) / static_cast<float>(steps));
-        outline.push_back(Polar(90 - turned, i % 2 == 1 ? 1.72f : 1.45f));
+        outline.push_back(Polar(90 - turned, i % 2 == 1 ? 1.4f : 1.18f));
     }
     return outline;
 }
 
 IcePeace& BuildIcePart(SceneObject& object, int index, int count) {
-    const Color ice = Color::Hex(0xa5e4ff);
+    const Color ice = Color::Hex(0x96dcff);
     const float middle = 90 - 360 * (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
 
     SceneObject& wholeObject = object.CreateChild("Whole");
-    wholeObject.SetLocalScale(1.0f / 3);
+    wholeObject.SetLocalScale(0.42f);
     auto& whole = wholeObject.AddComponent<MeshRenderer>(
-        PlateMesh::Face(PlateMesh::Rounded(IceOutline(index, count), 0), 0, 0.42f), Share(Material("plate")));
+        PlateMesh::Face(PlateMesh::Rounded(IceOutline(index, count), 0), 0, 0.47f), Share(Material("plate")));
     whole.SetTint(ice);
 
     IcePeace::Parts parts{.whole = whole};

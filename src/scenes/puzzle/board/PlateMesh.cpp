@@ -11,10 +11,10 @@ namespace {
 constexpr float DegreesToASegment = 23;
 
 // The shader draws nothing beyond these, measured inwards from the edge.
-constexpr float RimOutside = -0.03f;
-constexpr float RimInside = 0.13f;
-constexpr float ShadowOutside = -0.17f;
-constexpr float SideInside = 0.11f;
+constexpr float RimOutside = -0.02f;
+constexpr float RimInside = 0.12f;
+constexpr float ShadowOutside = -0.13f;
+constexpr float SideInside = 0.105f;
 
 // A step that moves both edges at the corner outwards by 1, but less at a sharp one.
 Vec2 Mitre(std::span<const Vec2> outline, std::size_t i) {

@@ -1,0 +1,241 @@
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "gameplay/PuzzleTest.h"
+#include "gameplay/board/Hinge.h"
+#include "gameplay/board/Plate.h"
+#include "gameplay/core/GameEvent.h"
+#include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/rope/RopeDescriptor.h"
+
+namespace pindra::tests {
+namespace {
+
+using namespace gameplay;
+
+class BoardTest : public PuzzleTest {
+protected:
+    // Adds a rectangle with red screws, all in board coordinates.
+    static void AddPlate(Json& level, int layer, Rect rect, const std::vector<Vec2>& holes) {
+        const auto [a, b] = rect;
+        Json plate{{"layer", layer}, {"color", "Gray"}, {"position", {0, 0}}, {"holes", Json::array()}};
+        plate["outline"] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+        for (const Vec2& at : holes)
+            plate["holes"].push_back({{"at", {at.x, at.y}}, {"color", "Red"}});
+        level["plates"].push_back(plate);
+    }
+
+    static Json Board() { return Level("RRRRRRRRRR", ""); }
+
+    // A plate on the highest layer whose one screw is beside that of `Level`'s hole 0, which it covers.
+    static void CoverFirstHole(Json& level) { AddPlate(level, 99, {{-5, -4.5f}, {-3.5f, -3}}, {{-4.25f, -3.25f}}); }
+
+    static Hole& HoleAt(int number) { return *Puzzle::Level()->Holes().at(number); }
+    static std::vector<Plate*> Plates() { return Scenes::All().GetComponentsInChildren<Plate>(); }
+
+    // "moved", "silent", or the refusal that the screw plays.
+    std::string Reaction(int number) {
+        const Ref<Hinge> hinge = HoleAt(number).HingeLink();
+        const std::size_t screwCount = Puzzle::Screws().size();
+        bool isMistake = false;
+        const Subscription subscription = GameEvent::SignalForVibration->Subscribe(
+            [&](VibratonSignalType signal) { isMistake |= signal == VibratonSignalType::ScrewSelectionMistake; });
+        Tap({number});
+        if (Puzzle::Screws().size() < screwCount)
+            return "moved";
+        return isMistake ? std::string(hinge->Object().RequireComponent<Animator>().CurrentStateName()) : "silent";
+    }
+};
+
+TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateTouchesItAndSilentOnceItIsHidden) {
+    const struct {
+        int layer;
+        float edge;
+        float screwsScale;
+        const char* reaction;
+    } cases[] = {
+        {6, 0.39f, 1, "moved"},      {6, 0.37f, 1, "Forbidden"}, {6, 0.39f, 1.2f, "Forbidden"},
+        {6, -0.37f, 1, "Forbidden"}, {6, -0.39f, 1, "silent"},   {99, -0.39f, 2, "silent"},
+        {5, -1, 1, "moved"},         {4, -1, 1, "moved"},
+    };
+    for (const int height : {960, 1260}) {
+        for (const auto& [layer, edge, screwsScale, reaction] : cases) {
+            Json level = Board();
+            level["screwsScale"] = screwsScale;
+            level["levelScale"] = height == 960 ? 1 : 0.6;
+            AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
+            AddPlate(level, layer, {{edge, -2}, {4, 2}}, {});
+            options.size = glm::ivec2(540, height);
+            Load(level);
+            EXPECT_EQ(Reaction(0), reaction) << layer << " " << edge << " " << screwsScale << " " << height;
+        }
+    }
+}
+
+TEST_F(BoardTest, ATapTakesTheScrewInFrontAndForgivesANearMiss) {
+    Json level = Board();
+    AddPlate(level, 2, {{-1, -1}, {1, 1}}, {{0, 0}, {0.2f, 0}});
+    AddPlate(level, 1, {{-1, -1}, {4, 1}}, {{0, 0}, {3, 0}});
+    Load(level);
+    Tap({2});
+    EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 2, 3));
+
+    Driver().Tap(Camera::Main()->WorldToScreenPoint({3, 0.7f, 0}));
+    EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 2, 3));
+    Driver().Tap(Camera::Main()->WorldToScreenPoint({3, 0.5f, 0}));
+    EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 2));
+}
+
+TEST_F(BoardTest, APlateHoldsOnTwoScrewsHangsFromOneAndLandsOnlyOnItsOwnLayer) {
+    Json level = Board();
+    AddPlate(level, 2, {{-3, 3}, {1, 4}}, {{-2.5f, 3.5f}, {-1.5f, 3.5f}, {0.5f, 3.5f}});
+    AddPlate(level, 1, {{-4, 0}, {4, 1}}, {{-2.5f, 0.5f}});
+    AddPlate(level, 2, {{-4, -5}, {4, -4}}, {{0, -4.5f}});
+    Load(level);
+    const Ref<Plate> bar = Plates().front();
+
+    Tap({2});
+    EXPECT_EQ(Vec2(bar->Object().Position()), Vec2(0));
+    Tap({1});
+    EXPECT_NEAR(AngleZ(bar->Object().Rotation()), -90, 1);
+    EXPECT_EQ(Reaction(3), "silent");
+
+    Tap({0});
+    ASSERT_TRUE(bar);
+    EXPECT_LT(bar->Object().TransformPoint({-1, 3.5f, 0}).y, -1.9f);
+    Tap({4});
+    EXPECT_EQ(Plates().size(), 1u);
+}
+
+TEST_F(BoardTest, PlatesComeToRestAtTheSameBitOnEveryScreen) {
+    Json level = Board();
+    AddPlate(level, 1, {{-4, 3}, {1, 4}}, {{-3.3f, 3.5f}, {0.5f, 3.5f}});
+    AddPlate(level, 1, {{-2.7f, 4.2f}, {3, 5}}, {{1, 4.6f}});
+    AddPlate(level, 1, {{-3, 0}, {4, 1}}, {{0, 0.5f}});
+    const auto play = [&] {
+        Tap({1, 2});
+        return std::pair(Plates()[0]->Object().LocalPosition(), Plates()[1]->Object().LocalPosition());
+    };
+
+    Load(level);
+    const auto first = play();
+    options.size = glm::ivec2(540, 1200);
+    Load(level);
+    EXPECT_EQ(play(), first);
+}
+
+TEST_F(BoardTest, AShutterFlipsWithEveryMoveWhileItIsUncovered) {
+    Json level = Level("RRRRRRRR", "RRRRR");
+    HoleOf(level, 0)["shutter"] = HoleOf(level, 1)["shutter"] = "closed";
+    CoverFirstHole(level);
+    Load(level);
+
+    EXPECT_EQ(Reaction(1), "silent");
+    Tap({2});
+    EXPECT_TRUE(HoleAt(0).ShutterLocked());
+    EXPECT_FALSE(HoleAt(1).ShutterLocked());
+    Tap({5}); // The cover is still there when its own screw's move is counted.
+    EXPECT_EQ(Reaction(0), "silent");
+    EXPECT_EQ(Reaction(1), "silent");
+    Tap({3});
+    EXPECT_EQ(Reaction(0), "moved");
+}
+
+TEST_F(BoardTest, IceThawsByTapsButNotByAPartnersMoveOrAHopFromTheRow) {
+    Json level = Level("R BB RRRR", "RBRRRR");
+    HoleOf(level, 0)["ice"] = 3;
+    level["ropes"] = Json::parse("[[2,3]]");
+    Load(level);
+
+    Tap({1, 2});
+    ASSERT_EQ(Holding(), ".R...");
+    EXPECT_EQ(Reaction(0), "Forbidden");
+    Tap({4});
+    EXPECT_EQ(Reaction(0), "moved");
+}
+
+TEST_F(BoardTest, ABombCountsTheMovesOfOtherScrewsWhileItIsUncoveredAndInPlace) {
+    Json level = Level("RRRRRRRR", "RRRRRR");
+    HoleOf(level, 0)["bomb"] = 2;
+    HoleOf(level, 1)["bomb"] = 1;
+    CoverFirstHole(level);
+    Load(level);
+
+    Tap({1, 6, 2});
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    Tap({3});
+    EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb"));
+    KeepPlaying();
+    Tap({4});
+    EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb"));
+    KeepPlaying();
+    Tap({5});
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+TEST_F(BoardTest, ABlastIsReportedThoughItsPlateFallsAwayButNotAfterARestart) {
+    Json level = Level("RRR", "RR");
+    HoleOf(level, 0)["bomb"] = 1;
+    Load(level);
+    Play("screw 1; wait 0.5");
+    Puzzle::Restart(Driver());
+    Play("wait 2");
+    EXPECT_THAT(TakeMessages(), testing::Not(Contains("lose Bomb")));
+
+    Play("screw 1");
+    Plates().front()->Object().Destroy();
+    Play("wait 1.1");
+    EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb"));
+}
+
+TEST_F(BoardTest, RopedScrewsLeaveOnlyWhenBothCanAndTheirRopeFallsAway) {
+    Json level = Level("RRRRRRRR", "RRRRRR");
+    HoleOf(level, 2)["shutter"] = "closed";
+    HoleOf(level, 4)["ice"] = 9;
+    level["ropes"] = Json::parse("[[0,1],[3,2],[4,5]]");
+    AddPlate(level, 99, {{-5, -3.9f}, {-3.5f, -2}}, {{-4.25f, -2.5f}});
+    Load(level);
+
+    EXPECT_EQ(Reaction(0), "Forbidden");
+    EXPECT_EQ(Reaction(1), "Jump");
+    EXPECT_EQ(Reaction(3), "silent");
+    EXPECT_EQ(Reaction(5), "Jump");
+
+    const Ref<RopeDescriptor> rope = HoleAt(1).Rope();
+    EXPECT_TRUE(rope->IsHeldAt(true) && rope->IsHeldAt(false));
+    Tap({6, 3, 1});
+    EXPECT_THAT(Puzzle::Screws(), ElementsAre(4, 5));
+    Play("wait 5");
+    EXPECT_FALSE(rope);
+}
+
+TEST_F(BoardTest, TheHammerBreaksTheHighestPlateAndLeavesItsScrews) {
+    Json level = Board();
+    AddPlate(level, 1, {{-3, -1}, {3, 1}}, {{0, 0}});
+    AddPlate(level, 3, {{-1, -3}, {1, 3}}, {{0, 2}, {0, -2}});
+    Load(level);
+
+    UseBooster(BoosterId::BoosterHammer);
+    Tap({0});
+    EXPECT_THAT(TakeMessages(), ElementsAre("used BoosterHammer"));
+    ASSERT_EQ(Plates().size(), 1u);
+    EXPECT_EQ(Plates().front()->LayerNumber(), 1);
+    EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 1, 2));
+    Tap({0, 1, 2});
+    EXPECT_THAT(Puzzle::Screws(), IsEmpty());
+}
+
+TEST_F(BoardTest, DeveloperKeysWorkOnlyInADevelopmentBuild) {
+    Load(Level("RRR", "R"));
+    const SceneObject& stud = *HoleAt(0).HingeLink()->ScrewTransform().FindChild("Thread");
+    for (const bool isDevelopment : {false, true}) {
+        Application::SetDevelopmentBuild(isDevelopment);
+        Input::PushKey(Key::A, true);
+        Play("wait 0.2");
+        EXPECT_FLOAT_EQ(stud.LocalPosition().y, isDevelopment ? -0.642f : 0);
+    }
+}
+
+} // namespace
+} // namespace pindra::tests
