@@ -16,6 +16,7 @@
 #include "gameplay/flow/LevelMessages.h"
 #include "monetisation/ads/VideoAdsService.h"
 #include "monetisation/analytics/AnalyticsWrapperService.h"
+#include "monetisation/store/UIStoreConfig.h"
 
 namespace pindra::economy {
 
@@ -34,11 +35,13 @@ public:
     struct Parts {
         Ref<App> app;
         EconomicsConfig economicsConfig;
+        monetisation::UIStoreConfig uiStoreConfig;
     };
 
     explicit EconomicsApp(Parts parts) : _parts(std::move(parts)) {}
 
     EconomicsConfig& Config() { return _parts.economicsConfig; }
+    const monetisation::UIStoreConfig& UIStoreConfig() const { return _parts.uiStoreConfig; }
 
     // The entry point calls each once: the first loads every app service, the second opens a level or the main screen.
     void Setup();

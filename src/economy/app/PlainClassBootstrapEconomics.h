@@ -9,6 +9,8 @@
 #include "framework/app/App.h"
 #include "meta/currency/MetaCurrencyService.h"
 #include "monetisation/analytics/AnalyticsWrapperService.h"
+#include "monetisation/store/StoreService.h"
+#include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::economy {
 
@@ -29,8 +31,10 @@ private:
     CoinsService _coinsService;
     LivesService _livesService;
     BoostersService _boostersService;
+    monetisation::StoreService _storeService;
     ProgressFeaturesService _progressFeaturesService;
     meta::MetaCurrencyService _metaCurrencyService;
+    monetisation::WinStreakService _winStreakService;
 };
 
 } // namespace pindra::economy

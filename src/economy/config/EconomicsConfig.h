@@ -10,6 +10,9 @@
 #include "economy/win/WinConfig.h"
 #include "meta/config/MetaLocationsConfig.h"
 #include "monetisation/ads/AdsConfig.h"
+#include "monetisation/reminders/NotificationsConfig.h"
+#include "monetisation/store/StoreConfig.h"
+#include "monetisation/win_streak/WinStreakConfig.h"
 
 namespace pindra::economy {
 
@@ -32,11 +35,14 @@ struct EconomicsConfig {
     economy::ProgressLevelConfig ProgressLevelConfig;
     economy::BoostersConfig BoostersConfig;
     economy::ProgressFeaturesConfig ProgressFeaturesConfig;
+    monetisation::StoreConfig StoreConfig;
+    monetisation::NotificationsConfig NotificationsConfig;
+    monetisation::WinStreakConfig WinStreakConfig;
     meta::MetaLocationsConfig MetaLocationsConfig;
     economy::UIBottomPanelConfig UIBottomPanelConfig;
 };
 BOOST_DESCRIBE_STRUCT(EconomicsConfig, (),
                       (AdsConfig, CoinsConfig, WinConfig, LoseConfig, LivesConfig, ProgressLevelConfig, BoostersConfig,
-                       ProgressFeaturesConfig, MetaLocationsConfig, UIBottomPanelConfig))
+                       ProgressFeaturesConfig, StoreConfig, NotificationsConfig, WinStreakConfig, MetaLocationsConfig, UIBottomPanelConfig))
 
 } // namespace pindra::economy

@@ -13,6 +13,7 @@ public:
 
 protected:
     virtual ReactivePropertyString& ActiveProductId() const = 0;
+    bool HasActiveProductId() const;
     void DoInitialize() override;
 };
 

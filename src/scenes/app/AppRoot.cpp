@@ -5,11 +5,16 @@
 #include "economy/haptics/VibrationsService.h"
 #include "engine/assets/Assets.h"
 #include "monetisation/analytics/AnalyticsSenderVossel.h"
+#include "monetisation/ads/AdsMinDelayService.h"
+#include "monetisation/ads/VideoAdsService.h"
+#include "monetisation/reminders/DailyNotifications.h"
+#include "monetisation/reminders/NotificationsService.h"
 #include "services/haptics/RumbleHaptics.h"
 
 namespace pindra::scenes {
 
 using namespace economy;
+using namespace monetisation;
 
 AppRootParts AppRootParts::Load() {
     return {
@@ -27,6 +32,13 @@ void BuildAppRoot(SceneObject& root, const AppRootParts& parts) {
     root.CreateChild("PlainClassBootstrap").AddComponent<PlainClassBootstrapEconomics>(parts.analyticsSender);
     root.CreateChild("Vibrations")
         .AddComponent<VibrationsService>(parts.vibrations, std::make_unique<services::RumbleHaptics>());
+
+    SceneObject& reminders = root.CreateChild("Notifications");
+    reminders.AddComponent<NotificationsService>(
+        std::vector<Ref<NotificationsController>>{reminders.AddComponent<DailyNotifications>()});
+
+    root.CreateChild("AdsMinDelay").AddComponent<AdsMinDelayService>();
+    root.CreateChild("VideoAds").AddComponent<VideoAdsService>();
 }
 
 } // namespace pindra::scenes

@@ -16,6 +16,8 @@ public:
 
     // It may throw, which leaves the permission as it was.
     virtual Task<> RequestNotificationPermission() = 0;
+    void TreatPermissionAsDenied() { _isNotificationsAllowed = false; }
+
     virtual void RegisterChannel(const Channel& channel) = 0;
 
     // These three touch only the list, not what is scheduled.

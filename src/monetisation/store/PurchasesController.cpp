@@ -1,0 +1,205 @@
+#include "monetisation/store/PurchasesController.h"
+
+#include "engine/async/Wait.h"
+#include "engine/storage/Preferences.h"
+#include "framework/logging/LogUtility.h"
+#include "framework/messages/MessageManager.h"
+#include "monetisation/analytics/AnalyticsWrapperService.h"
+#include "monetisation/store/Receipt.h"
+#include "services/Network.h"
+
+#include <algorithm>
+
+namespace pindra::monetisation {
+
+using namespace services;
+
+namespace {
+
+// With a transaction's id, the preference that marks it as granted.
+constexpr char GrantedKeyPrefix[] = "GrantedTransaction.";
+
+AnalyticsWrapperService& Analytics() {
+    return ResolveService<AnalyticsWrapperService>();
+}
+
+// Without the store's listing there is neither a currency nor a local price.
+sdk::PurchaseInfo Describe(const std::string& place, const StoreProductConfig& config,
+                           const StoreProduct& listing = {}) {
+    return {.placement = place,
+            .productId = config.ProductId,
+            .productName = config.ProductId,
+            .currencyCode = listing.isoCurrencyCode,
+            .localizedPrice = static_cast<float>(listing.localizedPrice),
+            .realPrice = config.GetDefaultPriceAsFloat()};
+}
+
+} // namespace
+
+void PurchasesController::Setup(const StoreConfig& storeConfig) {
+    _storeConfig = &storeConfig;
+    AsyncInitialize(storeConfig.GetProductPurchaseList()).Forget();
+}
+
+Task<> PurchasesController::AsyncInitialize(std::vector<ProductPurchaseConfig> productPurchaseList) {
+    if (_isInitialized)
+        co_return;
+    while (!Network::IsReachable())
+        co_await Delay(2500ms);
+
+    try {
+        co_await IStore::Get().InitializeGamingServices("production");
+    } catch (const std::exception& error) {
+        Log::Error("{}: The gaming services failed to load. Reason: {}", LogStream::Store, error.what());
+    }
+    IStore::Get().Initialize(this, std::move(productPurchaseList));
+}
+
+void PurchasesController::OnInitialized() {
+    _isInitialized = true;
+    _initializationError.clear();
+    _authenticationError.clear();
+}
+
+void PurchasesController::OnInitializeFailed(InitializationFailureReason error, std::string_view message) {
+    _initializationError = message.empty() ? std::string(EnumName(error)) : fmt::format("{}, {}", EnumName(error), message);
+    Log::Error("{}: In-app purchasing initialization failed: {}", LogStream::Store, _initializationError);
+}
+
+void PurchasesController::OnBillingServiceDisconnected() {
+    _authenticationError =
+        "Unable to connect to the Google Play Billing service. User may not have a Google account on their device.";
+}
+
+std::span<const StoreProduct> PurchasesController::GetAllAvailableProducts() const {
+    return _isInitialized ? IStore::Get().Products() : std::span<const StoreProduct>();
+}
+
+const StoreProduct* PurchasesController::TryGetProductById(std::string_view id) const {
+    const auto products = GetAllAvailableProducts();
+    const auto product = std::ranges::find(products, id, &StoreProduct::id);
+    return product != products.end() ? &*product : nullptr;
+}
+
+Task<> PurchasesController::AsyncMakePurchase(std::string productId, std::string purchasePlace) {
+    // A second tap only waits for the first one's outcome.
+    if (!_isPurchaseInProgress) {
+        _currentPurchasePlace = std::move(purchasePlace);
+        MakePurchase(productId);
+    }
+    while (_isPurchaseInProgress)
+        co_await NextFrame();
+}
+
+void PurchasesController::MakePurchase(const std::string& productId) {
+    using enum PurchaseResultMessageType;
+    if (!Network::IsReachable())
+        return EventCanShowMessagePopup.Raise(NoInternet);
+    if (!_authenticationError.empty())
+        return Refuse(productId, _authenticationError, AuthenticationRequired);
+    if (!_initializationError.empty())
+        return Refuse(productId, _initializationError, PurchaseFailed);
+    if (!_isInitialized)
+        return Refuse(productId, "Initialization is in progress", PurchaseFailed);
+
+    const StoreProduct* const product = TryGetProductById(productId);
+    if (!product || !product->isAvailableToPurchase)
+        return Log::Error("{}: Failed to purchase product {}", LogStream::Store, productId);
+
+    if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(productId))
+        Analytics().PurchaseInitiate(Describe(_currentPurchasePlace, *config, *product));
+    _manualPurchaseProductId = productId;
+    _isPurchaseInProgress = true;
+    IStore::Get().InitiatePurchase(productId);
+}
+
+void PurchasesController::Refuse(const std::string& productId, std::string_view error,
+                                 PurchaseResultMessageType messageType) {
+    if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(productId)) {
+        const sdk::PurchaseInfo purchase = Describe(_currentPurchasePlace, *config);
+        Analytics().PurchaseInitiate(purchase);
+        Analytics().PurchaseError(purchase, error);
+    }
+    EventCanShowMessagePopup.Raise(messageType);
+}
+
+PurchaseProcessingResult PurchasesController::ProcessPurchase(const StoreProduct& product,
+                                                              const StoreTransaction& transaction) {
+    // The store may slip in an earlier transaction while the player is buying something else.
+    const bool isManual =
+        _manualPurchaseProductId == product.id && transaction.state != StoreTransaction::State::Restored;
+    if (isManual)
+        _isPurchaseInProgress = false;
+    if (transaction.state == StoreTransaction::State::Deferred)
+        return PurchaseProcessingResult::Pending;
+
+    Grant(product, transaction);
+    const bool isStored = Preferences::Flush();
+    if (isManual)
+        CompleteManualPurchase(product, transaction);
+    return isStored ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+}
+
+void PurchasesController::Grant(const StoreProduct& product, const StoreTransaction& transaction) const {
+    const StoreProductConfig* const config = _storeConfig->GetProductConfig(product.id);
+    if (!config)
+        return;
+
+    const std::string grantedKey = GrantedKeyPrefix + transaction.id;
+    const bool isNew = transaction.state == StoreTransaction::State::Purchased && !Preferences::HasKey(grantedKey);
+
+    const Preferences::Transaction goodsAndMark;
+    if (isNew)
+        Preferences::SetString(grantedKey, product.id);
+    config->Acquire(!isNew);
+}
+
+void PurchasesController::CompleteManualPurchase(const StoreProduct& product, const StoreTransaction& transaction) {
+    _manualPurchaseProductId.reset();
+    if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(product.id)) {
+        const ReceiptPayload payload = GetPayloadData(transaction.receipt);
+        Analytics().PurchaseSuccess(Describe(_currentPurchasePlace, *config, product),
+                                    {.transactionId = transaction.id,
+                                     .productType = std::string(EnumName(product.type)),
+                                     .receipt = transaction.receipt,
+                                     .isSandbox = false,
+                                     .googlePlayAppPublicKey = _storeConfig->GooglePlayAppPublicKey,
+                                     .androidPurchaseSignature = payload.signature,
+                                     .androidPurchaseJson = payload.json});
+    }
+    DispatchMessage(MessagePurchaseCompletedSuccessfully{product.id, _currentPurchasePlace});
+    EventCanShowMessagePopup.Raise(PurchaseResultMessageType::PurchaseSuccess);
+}
+
+void PurchasesController::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason,
+                                           std::string_view message) {
+    _manualPurchaseProductId.reset();
+    _isPurchaseInProgress = false;
+    Log::Error("{}: Purchase Failed: Product:{} Message: {} Reason: {}", LogStream::Store, product.id, message,
+               EnumName(reason));
+    EventCanShowMessagePopup.Raise(PurchaseResultMessageType::PurchaseFailed);
+    if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(product.id))
+        Analytics().PurchaseError(Describe(_currentPurchasePlace, *config, product), EnumName(reason));
+}
+
+void PurchasesController::RestorePurchases() {
+    if (!_isInitialized)
+        return EventCanShowMessagePopup.Raise(PurchaseResultMessageType::RestorePurchasesFailed);
+
+    IStore::Get().RestoreTransactions([self = Ref(this)](bool isSuccess, std::string_view error) {
+        if (self)
+            self->OnRestored(isSuccess, error);
+    });
+}
+
+void PurchasesController::OnRestored(bool isSuccess, std::string_view error) {
+    if (isSuccess && std::ranges::any_of(GetAllAvailableProducts(), &StoreProduct::hasReceipt)) {
+        EventCanShowMessagePopup.Raise(PurchaseResultMessageType::RestorePurchasesSuccess);
+    } else {
+        Log::Error("Restore purchases failed. Reason: {}", error);
+        EventCanShowMessagePopup.Raise(PurchaseResultMessageType::RestorePurchasesFailed);
+    }
+    EventPurchasesRestored.Raise(isSuccess);
+}
+
+} // namespace pindra::monetisation
