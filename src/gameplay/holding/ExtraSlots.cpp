@@ -40,6 +40,10 @@ int ExtraSlots::GetEmptySlotCount() const {
     return static_cast<int>(std::ranges::count_if(_slots, [](const auto& slot) { return slot->IsEmpty(); }));
 }
 
+bool ExtraSlots::HasReservedSlot() const {
+    return std::ranges::any_of(_slots, [](const auto& slot) { return slot->Locked(); });
+}
+
 void ExtraSlots::UpdateExtraSlotsOnLevelLoad() {
     UpdateSlotCount();
     ResetBoostSlots();

@@ -37,6 +37,9 @@ public:
     ScrewExtraHole* GetEmptySlotWithException(const IScrewHole* exception) const;
     int GetEmptySlotCount() const;
 
+    // Whether a screw is flying to one of them.
+    bool HasReservedSlot() const;
+
     // Takes effect when the slots are next counted.
     void ResetBonusSlots() { _bonusSlots = 0; }
 

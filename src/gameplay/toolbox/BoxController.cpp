@@ -4,10 +4,10 @@
 #include "engine/input/Input.h"
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Hole.h"
-#include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/core/GameEvent.h"
 #include "gameplay/flight/ScrewMovementManager.h"
 #include "gameplay/flow/GameManager.h"
+#include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
 
 namespace pindra::gameplay {
@@ -69,6 +69,7 @@ void BoxController::UpdateBoxesOnLevelLoad() {
     _currentBoxNumber = 0;
     _targetBox = 0;
     _doubleToolbox = false;
+    _awaitsLateArrival = false;
     *_boxInMove = false;
     for (int i = 0; i < ToolboxLength; ++i)
         _parts.boxes[i]->Init(BoxConfig(i));
@@ -76,6 +77,7 @@ void BoxController::UpdateBoxesOnLevelLoad() {
 }
 
 void BoxController::OnMovementCompleted() {
+    CheckLateArrivals();
     if (!GameManager::GameInProgress())
         return;
 
@@ -175,11 +177,13 @@ Task<> BoxController::CoSettle() {
 }
 
 void BoxController::ExtraSlotsCheck() {
+    _awaitsLateArrival = _parts.extraSlots->HasReservedSlot();
     for (const Ref<ScrewExtraHole>& slot : _parts.extraSlots->AllSlots())
         CheckExtraHoleWithBox(TargetBox(), *slot);
 }
 
 void BoxController::ExtraSlotsCheckForDoubleToolbox() {
+    _awaitsLateArrival = _parts.extraSlots->HasReservedSlot();
     const ExtraSlots::Slots all = _parts.extraSlots->AllSlots();
     for (const ExtraSlots::Slots group : {all.first(1), _parts.extraSlots->SlotList(), all.last(1)}) {
         for (const int offset : {0, 1}) {
@@ -187,6 +191,16 @@ void BoxController::ExtraSlotsCheckForDoubleToolbox() {
                 CheckExtraHoleWithBox(TargetBox(offset), *slot);
         }
     }
+}
+
+// Otherwise a screw that lands just after its box has opened would wait for ever, and the box would never fill.
+void BoxController::CheckLateArrivals() {
+    if (!_awaitsLateArrival || BoxInMove())
+        return;
+    if (_doubleToolbox)
+        ExtraSlotsCheckForDoubleToolbox();
+    else
+        ExtraSlotsCheck();
 }
 
 void BoxController::CheckWin() {

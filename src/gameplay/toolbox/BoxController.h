@@ -71,6 +71,7 @@ private:
 
     void ExtraSlotsCheck();
     void ExtraSlotsCheckForDoubleToolbox();
+    void CheckLateArrivals();
     void CheckWin();
     void CheckLose();
 
@@ -80,6 +81,7 @@ private:
     int _currentBoxNumber = 0;
     int _targetBox = 0;
     bool _doubleToolbox = false;
+    bool _awaitsLateArrival = false; // The last look at the holding slots missed a screw that was flying there.
 };
 
 } // namespace pindra::gameplay

@@ -44,8 +44,8 @@ TEST_F(ToolboxTest, RopedScrewsFindTheirSlotsTogether) {
         std::vector<int> left;
     };
     const Case cases[] = {
-        {"RRRR", "RRRG", 2, "..", {3}},       {"RRr", "RRRG", 2, "R.", {3}},     {"RRR", "BRRG", 2, "B.", {3}},
-        {"RRR", "BYRG", 3, "BY.", {3}},       {"RRR", "BYGG", 2, "GB", {1, 3}},  {"RRR", "RBRG", 0, "", {0, 1, 3}},
+        {"RRRR", "RRRG", 2, "..", {3}},    {"RRr", "RRRG", 2, "R.", {3}},    {"RRR", "BRRG", 2, "B.", {3}},
+        {"RRR", "BYRG", 3, "BY.", {3}},    {"RRR", "BYGG", 2, "GB", {1, 3}}, {"RRR", "RBRG", 0, "", {0, 1, 3}},
         {"RRR", "BRRG", 0, "", {0, 1, 3}},
     };
     for (const Case& each : cases) {
@@ -99,6 +99,22 @@ TEST_F(ToolboxTest, ADoubleToolboxBegunDuringAChangeKeepsItsScrews) {
     EXPECT_EQ(Puzzle::Result(), Puzzle::Win);
 }
 
+TEST_F(ToolboxTest, AScrewThatReachesTheRowAfterItsBoxOpenedStillGoesIntoIt) {
+    Load(Level("R B", "RB"));
+    for (int frames = 25; frames < 50; ++frames) {
+        Play("screw 0");
+        Driver().RunFrames(frames);
+        Tap({1});
+        EXPECT_EQ(Puzzle::Result(), Puzzle::Win) << frames << " frames apart";
+        Puzzle::Restart(Driver());
+    }
+
+    Play("screw 1");
+    UseBooster(BoosterId::BoosterDoubleToolbox);
+    Tap({0});
+    EXPECT_EQ(Puzzle::Result(), Puzzle::Win);
+}
+
 // Every screw is on the board, in the air, waiting, in an open box or gone with a closed one.
 int CountScrews(int screwsPerBox) {
     int count = static_cast<int>(Puzzle::Screws().size()) + ScrewMovementManager::ScrewsInMove() +
@@ -127,6 +143,8 @@ TEST_F(ToolboxTest, QuickTapsDuringBoxChangesLoseAndDuplicateNoScrew) {
             Driver().RunFrames(dice.Range(0, 8 * round + 4));
             ASSERT_EQ(CountScrews(2), std::ssize(screws)) << "round " << round << ", tap " << tap;
         }
+        Play("settle");
+        EXPECT_TRUE(Puzzle::Result()) << "round " << round << " is stuck";
         wins += Puzzle::Result() == Puzzle::Win;
         Puzzle::Restart(Driver());
     }
