@@ -19,6 +19,9 @@ struct RewardConfig {
 
     const BoosterCountConfig* TryGetFirstBooster() const { return Boosters.empty() ? nullptr : &Boosters.front(); }
 
+    // A reward adds nothing to a log line.
+    std::string GetLog() const { return {}; }
+
     int CoinsCount = 0;
     int LivesInfinityInSec = 0;
     std::vector<BoosterCountConfig> Boosters;

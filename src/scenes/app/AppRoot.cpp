@@ -3,10 +3,11 @@
 #include "economy/app/EconomicsApp.h"
 #include "economy/app/PlainClassBootstrapEconomics.h"
 #include "economy/haptics/VibrationsService.h"
+#include "economy/lives/LivesNotifications.h"
 #include "engine/assets/Assets.h"
-#include "monetisation/analytics/AnalyticsSenderVossel.h"
 #include "monetisation/ads/AdsMinDelayService.h"
 #include "monetisation/ads/VideoAdsService.h"
+#include "monetisation/analytics/AnalyticsSenderVossel.h"
 #include "monetisation/reminders/DailyNotifications.h"
 #include "monetisation/reminders/NotificationsService.h"
 #include "services/haptics/RumbleHaptics.h"
@@ -34,8 +35,8 @@ void BuildAppRoot(SceneObject& root, const AppRootParts& parts) {
         .AddComponent<VibrationsService>(parts.vibrations, std::make_unique<services::RumbleHaptics>());
 
     SceneObject& reminders = root.CreateChild("Notifications");
-    reminders.AddComponent<NotificationsService>(
-        std::vector<Ref<NotificationsController>>{reminders.AddComponent<DailyNotifications>()});
+    reminders.AddComponent<NotificationsService>(std::vector<Ref<NotificationsController>>{
+        reminders.AddComponent<DailyNotifications>(), reminders.AddComponent<LivesNotifications>()});
 
     root.CreateChild("AdsMinDelay").AddComponent<AdsMinDelayService>();
     root.CreateChild("VideoAds").AddComponent<VideoAdsService>();

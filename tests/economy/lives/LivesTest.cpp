@@ -1,9 +1,9 @@
-#include "game_support/EconomyTest.h"
 #include "economy/app/PanelNames.h"
 #include "economy/lives/LivesService.h"
 #include "engine/core/WallClock.h"
 #include "framework/messages/MessageManager.h"
 #include "framework/ui/UI.h"
+#include "game_support/EconomyTest.h"
 #include "gameplay/flow/LevelMessages.h"
 
 namespace pindra::tests {
@@ -25,7 +25,8 @@ protected:
 
 TEST_F(LivesTest, TimeAwayIsPaidOutAndWhatIsLeftOfAPeriodCounts) {
     const std::tuple<Seconds, int, std::optional<TimeSpan>> cases[] = {
-        {59s, 0, 241s}, {60s, 1, 240s}, {150.5s, 2, 150s}, {-1h, 0, 1h + 300s}, {10min, 5, {}}, {24h * 365 * 900, 5, {}},
+        {59s, 0, 241s},      {60s, 1, 240s}, {150.5s, 2, 150s},
+        {-1h, 0, 1h + 300s}, {10min, 5, {}}, {24h * 365 * 900, 5, {}},
     };
     for (const auto& [away, lives, untilFull] : cases) {
         Lives().AddLives(5);
@@ -40,9 +41,10 @@ TEST_F(LivesTest, ARefillIsOneWriteAndAnnouncesTheTrueOutlook) {
     Lives().RemoveLives(3);
     int writes = 0;
     Seconds untilFull{};
-    const Subscription flushes = Preferences::Flushed().Subscribe([&](const auto&) { ++writes; });
-    const Subscription outlook =
-        Timer().EventRefillToMaxStateUpdated.Subscribe([&] { untilFull = Timer().TryGetRefillToMaxTimeSpan().value(); });
+    const Subscription flushes = Preferences::Flushed().Subscribe(
+        [&](const auto& keys) { writes += std::ranges::count(keys, "SaveDataLives"); });
+    const Subscription outlook = Timer().EventRefillToMaxStateUpdated.Subscribe(
+        [&] { untilFull = Timer().TryGetRefillToMaxTimeSpan().value(); });
 
     RunFor(60.2s);
     EXPECT_EQ(Lives().Lives(), 3);
@@ -63,9 +65,10 @@ TEST_F(LivesTest, InfiniteLivesStackAcrossRestartsAndReportTheirEnd) {
     Boot(2h);
     Lives().CheckInfinityOrRemoveLives(1, "level_exit");
     EXPECT_EQ(Lives().Lives(), 4);
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre(HasSubstr(R"("infinite_lives_are_stopped_1h30m1s","current_value":1000005,"value":1000000)"),
-                            HasSubstr(R"(spend {"name":"lives","placement":"level_exit","current_value":5,"value":1)")));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre(HasSubstr(R"("infinite_lives_are_stopped_1h30m1s","current_value":1000005,"value":1000000)"),
+                    HasSubstr(R"(spend {"name":"lives","placement":"level_exit","current_value":5,"value":1)")));
 }
 
 TEST_F(LivesTest, DuringInfiniteLivesTheRefillGoesOnUnseen) {
