@@ -18,7 +18,7 @@ constexpr float ThemeUnitsPerUnit = 3;
 constexpr TextStyle HeaderStyle = TextStyles::Wrapped(TextStyles::Heading);
 constexpr TextStyle DescriptionStyle = TextStyles::Wrapped(TextStyles::Plain(44));
 constexpr float IconSize = 260;
-constexpr float HeaderHeight = 160;
+constexpr float HeaderLine = 80;
 constexpr float LinkHeight = 90;
 constexpr Insets Padding = Insets::All(76);
 
@@ -69,13 +69,14 @@ Window AddWindow(SceneObject& safeArea, std::string name, Vec2 share, glm::ivec2
 
 // Everything in one column.
 Node<> AddPortraitWindow(SceneObject& safeArea) {
-    constexpr float HeaderTop = IconSize + Sizes::SmallGap;
+    constexpr float HeaderTop = IconSize + Sizes::Gap;
+    constexpr float TextTop = HeaderTop + HeaderLine + Sizes::SmallGap;
     const float linksBottom = Sizes::Button.y + Sizes::Gap;
 
     const Window window = AddWindow(safeArea, "Portrait", {0.9f, 0.92f}, {340, 560});
     window.icon.At(Anchor::Top);
-    window.header.Place(Placement::TopBand(HeaderHeight, {.top = HeaderTop}));
-    window.description.Fill({.top = HeaderTop + HeaderHeight, .bottom = linksBottom + LinkHeight + Sizes::SmallGap});
+    window.header.Place(Placement::TopBand(HeaderLine, {.top = HeaderTop}));
+    window.description.Fill({.top = TextTop, .bottom = linksBottom + LinkHeight + Sizes::SmallGap});
     window.links.Place(Placement::BottomBand(LinkHeight, {.bottom = linksBottom}));
     window.accept.At(Anchor::Bottom);
     return window.view;
@@ -88,7 +89,7 @@ Node<> AddLandscapeWindow(SceneObject& safeArea) {
 
     const Window window = AddWindow(safeArea, "Landscape", {0.94f, 0.9f}, {680, 320});
     window.icon.At(Anchor::TopLeft, {(leftWidth - IconSize) / 2, -Sizes::Gap});
-    window.header.Size({leftWidth, HeaderHeight}).At(Anchor::Left, {0, -Sizes::Gap});
+    window.header.Size({leftWidth, HeaderLine * 2}).At(Anchor::Left, {0, -Sizes::Gap});
     window.accept.At(Anchor::BottomLeft);
     window.description.Fill({.left = textLeft, .bottom = LinkHeight + Sizes::SmallGap});
     window.links.Place(Placement::BottomBand(LinkHeight, {.left = textLeft}));
