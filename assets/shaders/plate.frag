@@ -27,5 +27,5 @@ void main() {
     // Multiplying the tint by itself darkens it without making it grey.
     vec3 tint = vVertexColor.rgb;
     vec3 color = tint * (tint * (0.72 * shade) + (1.0 - shade - light)) + light;
-    fragColor = vec4(color * cover, max(cover, isSide ? 0.34 * shadow * shadow : 0.0));
+    fragColor = vec4(color * cover, cover + (isSide ? 0.34 * shadow * shadow * (1.0 - cover) : 0.0));
 }

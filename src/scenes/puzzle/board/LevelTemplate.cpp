@@ -66,7 +66,7 @@ std::vector<Hole*> AddPlates(SceneObject& root, const LevelData& level) {
         SceneObject& object = root.CreateChild("Plate");
         object.SetLocalPosition(Vec3(plate.position, (1 + layersAbove * DepthBetweenLayers) / level.levelScale));
         object.SetLocalRotation(RotationZ(plate.rotation));
-        BuildPlate(object, plate, firstHole);
+        BuildPlate(object, plate, firstHole, level.levelScale);
         firstHole += static_cast<int>(plate.holes.size());
     }
     return root.GetComponentsInChildren<Hole>();

@@ -14,7 +14,7 @@ constexpr float DegreesToASegment = 23;
 constexpr float RimOutside = -0.02f;
 constexpr float RimInside = 0.12f;
 constexpr float ShadowOutside = -0.13f;
-constexpr float SideInside = 0.105f;
+constexpr float SideInside = 0.125f;
 
 // A step that moves both edges at the corner outwards by 1, but less at a sharp one.
 Vec2 Mitre(std::span<const Vec2> outline, std::size_t i) {

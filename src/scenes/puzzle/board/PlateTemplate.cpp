@@ -24,6 +24,9 @@ constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float FingerRadius = 0.56f;
 constexpr float PlateFriction = 0.08f;
 
+// `Back` offsets in the world, so this must stay within the band of the side even when a tall screen shrinks the level.
+constexpr float PlateThickness = 0.085f;
+
 Animator& AddRefusals(SceneObject& hinge, SceneObject& screw, SceneObject& cross) {
     const auto wiggle = [&screw, &cross](float t) {
         const float swing = std::sin(t * 6 * Pi) * (1 - t);
@@ -104,7 +107,7 @@ MeshRenderer& AddPicture(SceneObject& object, Mesh mesh, const PlateData& plate,
 
 } // namespace
 
-void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole) {
+void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole, float levelScale) {
     object.SetLayer(Layers::Define(BoardLayers::Plates));
     object.AddComponent<RigidBody>(BodyType::Static);
     object.AddComponent<PolygonCollider>(plate.outline,
@@ -112,7 +115,7 @@ void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole) {
 
     const std::vector<Vec2> outline = PlateMesh::Rounded(plate.outline);
     SceneObject& back = object.CreateChild("Back");
-    back.AddComponent<Back>();
+    back.AddComponent<Back>(-PlateThickness * levelScale);
     object.AddComponent<Plate>(Plate::Parts{
         .front = AddPicture(object.CreateChild("Front"), PlateMesh::Face(outline, plate.rotation), plate,
                             BoardPart::PlateFront),

@@ -7,6 +7,6 @@ namespace pindra::scenes {
 
 // A plate with its holes, hinges and screws, into an object that is placed already. `firstHole` is the number of its
 // first hole in the level: of two screws on one layer the later is in front.
-void BuildPlate(SceneObject& object, const gameplay::PlateData& plate, int firstHole);
+void BuildPlate(SceneObject& object, const gameplay::PlateData& plate, int firstHole, float levelScale);
 
 } // namespace pindra::scenes
