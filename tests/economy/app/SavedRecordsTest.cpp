@@ -1,7 +1,7 @@
-#include "game_support/EconomyTest.h"
 #include "economy/app/EconomicsApp.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/lives/LivesService.h"
+#include "game_support/EconomyTest.h"
 #include "support/TimeZone.h"
 
 namespace pindra::tests {
@@ -25,6 +25,14 @@ TEST_F(SavedRecordsTest, ANewInstallWritesItsRecordsAndASecondStartNone) {
     ExpectRecord("SaveDataProgressLevel", R"("LevelNumber":{"Value":1})");
     ExpectRecord("SaveDataProgressFeatures", R"("LastSeenFeatureUnlockOnLevelNumber":{"Value":0})");
     ExpectRecord("SaveDataVibrations", R"("VibrationsIsOn":{"Value":true})");
+    ExpectRecord("SaveDataAds", R"("IsNoAdsActivated":{"Value":false},"AdsPassedDelayInSec":{"Value":0})");
+    ExpectRecord("SaveDataWinStreak", R"("IsUserJoined":{"Value":false},"ActiveStateEndTime":{"Value":null},)"
+                                      R"("InactiveStateEndTime":{"Value":null},"CurrentScore":{"Value":0},)"
+                                      R"("LastSeenScore":{"Value":0},"BestScore":{"Value":0},)"
+                                      R"("HeldOccasionsCount":{"Value":0})");
+    EXPECT_THAT(
+        Preferences::GetString("SaveDataOffers"),
+        testing::StartsWith(R"({"OffersBlockedUntilTime":{"Value":null},"OffersMainDailyPoolIndex":{"Value":-1},)"));
 
     // A rewrite would drop the blank.
     for (const auto& [key, value] : Preferences::All()) {
@@ -32,6 +40,7 @@ TEST_F(SavedRecordsTest, ANewInstallWritesItsRecordsAndASecondStartNone) {
             options.initialPreferences[key] = std::get<std::string>(value) + " ";
     }
     const PreferenceMap marked = options.initialPreferences;
+    EXPECT_EQ(marked.size(), 10u);
     Boot();
     EXPECT_THAT(Preferences::All(), testing::IsSupersetOf(marked));
 }
@@ -46,6 +55,8 @@ TEST_F(SavedRecordsTest, AnOlderInstallsSingleKeysMigrateOnce) {
         {"LivesInfinityEndTime", "damaged"},
         {"BoosterHammer", 3},
         {"LastSeenBoosterUnlockOnLevelNumber", 7},
+        {"IsNoAdsActivated", 2},
+        {"AdsPassedDelayInSec", 40},
         {"LevelNumber", 17},
         {"LastSeenFeatureUnlockOnLevelNumber", 9},
     };
@@ -59,6 +70,7 @@ TEST_F(SavedRecordsTest, AnOlderInstallsSingleKeysMigrateOnce) {
                           R"("LivesInfinityEndTime":{"Value":null})"));
     ExpectRecord("SaveDataBoosters", R"("Boosters":{"BoosterHammer":3,"BoosterExtraHole":0,"BoosterDoubleToolbox":0},)"
                                      R"("LastSeenBoosterUnlockOnLevelNumber":{"Value":7})");
+    ExpectRecord("SaveDataAds", R"("IsNoAdsActivated":{"Value":true},"AdsPassedDelayInSec":{"Value":40})");
     ExpectRecord("SaveDataProgressLevel", R"("LevelNumber":{"Value":17})");
     ExpectRecord("SaveDataProgressFeatures", R"("LastSeenFeatureUnlockOnLevelNumber":{"Value":9})");
 }

@@ -1,7 +1,8 @@
-#include "game_support/EconomyTest.h"
 #include "economy/config/EconomicsConfig.h"
+
 #include "engine/assets/Assets.h"
 #include "framework/messages/MessageManager.h"
+#include "game_support/EconomyTest.h"
 #include "gameplay/remote_config/RemoteConfigMessages.h"
 
 namespace pindra::tests {
@@ -23,6 +24,14 @@ TEST_F(EconomicsConfigTest, WhatTheServicesCannotWorkWithIsRefusedWithFileAndFie
         {"/WinConfig/CoinsRegularReward", R"("Jackpot")", "WinConfig.CoinsRegularReward"},
         {"/AdsConfig/InterGameRestart/RewardsPool", R"([{"Boosters": [{"BoosterId": "Saw", "Count": 1}]}])",
          "AdsConfig.InterGameRestart.RewardsPool[0].Boosters[0].BoosterId"},
+        {"/StoreConfig/OffersConfigEnterLevel/DefaultOffersIdPool", R"(["game.pindra.no_ads", "nothing"])",
+         "StoreConfig.OffersConfigEnterLevel.DefaultOffersIdPool[1]"},
+        {"/WinStreakConfig/ProgressionConfig/Milestones", "[]", "WinStreakConfig.ProgressionConfig.Milestones"},
+        {"/WinStreakConfig/ProgressionConfig/Milestones/1/Score", "1",
+         "WinStreakConfig.ProgressionConfig.Milestones[1].Score"},
+        {"/WinStreakConfig/ProgressionConfig/Milestones/0/RewardList", "[]",
+         "WinStreakConfig.ProgressionConfig.Milestones[0].RewardList"},
+        {"/NotificationsConfig/DailyNotifications", "[]", "NotificationsConfig.DailyNotifications"},
     };
     for (const auto& [pointer, value, field] : cases) {
         OverrideAsset("config/economy.json", shipped);
@@ -33,10 +42,11 @@ TEST_F(EconomicsConfigTest, WhatTheServicesCannotWorkWithIsRefusedWithFileAndFie
 }
 
 TEST_F(EconomicsConfigTest, ARouletteSectorRoundsToEvenAndThenToFiveCoins) {
-    const std::tuple<int, float, int> cases[] = {{10, 3, 30},   {13, 3, 40}, {13, 4, 50}, {5, 2.5f, 10},
+    const std::tuple<int, float, int> cases[] = {{10, 3, 30},     {13, 3, 40}, {13, 4, 50}, {5, 2.5f, 10},
                                                  {10, 1.35f, 15}, {1, 2, 0},   {1, 3, 5},   {INT_MAX, 5, INT_MAX}};
     for (const auto& [reward, multiplier, coins] : cases) {
-        const WinConfig win{.CoinsRegularRewardValueIfConfigNotSetup = reward, .RouletteSectorMultipliers = {multiplier}};
+        const WinConfig win{.CoinsRegularRewardValueIfConfigNotSetup = reward,
+                            .RouletteSectorMultipliers = {multiplier}};
         EXPECT_EQ(win.GetRouletteSectorValueInCoins(0, 1), coins) << reward << " x " << multiplier;
     }
 }
@@ -44,7 +54,8 @@ TEST_F(EconomicsConfigTest, ARouletteSectorRoundsToEvenAndThenToFiveCoins) {
 TEST_F(EconomicsConfigTest, DifficultyComesFromTheTableIfThereIsOne) {
     using enum LevelDifficultyType;
     const ProgressLevelConfig progress = EconomicsConfig::Load().ProgressLevelConfig;
-    for (const auto& [level, type] : {std::pair(-1, Regular), {8, Hard}, {9, Regular}, {70, VeryHard}, {140, Hard}, {141, Regular}})
+    for (const auto& [level, type] :
+         {std::pair(-1, Regular), {8, Hard}, {9, Regular}, {70, VeryHard}, {140, Hard}, {141, Regular}})
         EXPECT_EQ(progress.GetLevelDifficultyType(level), type) << level;
 
     SetConfig("/ProgressLevelConfig/LevelDifficultyConfig", nullptr);

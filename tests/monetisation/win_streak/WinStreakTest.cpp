@@ -1,0 +1,111 @@
+#include "economy/coins/CoinsService.h"
+#include "engine/storage/Preferences.h"
+#include "framework/messages/MessageManager.h"
+#include "game_support/EconomyTest.h"
+#include "gameplay/flow/LevelMessages.h"
+#include "monetisation/win_streak/WinStreakService.h"
+
+namespace pindra::tests {
+namespace {
+
+using namespace economy;
+using namespace monetisation;
+using enum WinStreakActivation::ActivationState;
+
+class WinStreakTest : public EconomyTest {
+protected:
+    WinStreakTest() {
+        SetConfig("/WinStreakConfig", Json::parse(R"({"IsWinStreakFlowEnabled": true, "EnableFromLevelNumber": 12,
+            "ActiveStateDurationInSec": 600, "InactiveStateDurationInSec": 5, "ProgressionConfig": {"Milestones": [
+            {"Score": 3, "RewardList": [{"CoinsCount": 1}, {"CoinsCount": 2}]},
+            {"Score": 5, "RewardList": [{"CoinsCount": 10}]}, {"Score": 10, "RewardList": [{"CoinsCount": 50}]}]}})"));
+        options.initialPreferences = {{"LevelNumber", 12}};
+        Boot();
+    }
+
+    static WinStreakService& Streak() { return ResolveService<WinStreakService>(); }
+    static WinStreakActivation& Activation() { return Streak().Activation(); }
+    static WinStreakProgression& Progression() { return Streak().Progression(); }
+
+    static void Win(int levels) {
+        while (levels-- > 0)
+            DispatchMessage(gameplay::MessageGameLevelWin());
+    }
+
+    static int CollectCoins() {
+        const int before = ResolveService<CoinsService>().Coins();
+        Progression().TryAcquireRewardsAndHandleScore();
+        return ResolveService<CoinsService>().Coins() - before;
+    }
+};
+
+TEST_F(WinStreakTest, EachScoreHasItsStepAndFallsBackToItsMilestone) {
+    const struct {
+        int score, current, total;
+        bool canLose;
+        int afterLosing;
+    } cases[] = {{0, 0, 3, false, 0}, {1, 1, 3, false, 0}, {2, 2, 3, true, 0}, {3, 3, 3, false, 3},
+                 {4, 1, 2, true, 3},  {5, 2, 2, false, 5}, {7, 2, 5, true, 5}, {99, 5, 5, false, 10}};
+    Streak().Join(true);
+    for (const auto& [score, current, total, canLose, afterLosing] : cases) {
+        SCOPED_TRACE(score);
+        Progression().SetCurrentScore(score);
+        const auto step = Progression().GetCurrentProgressBetweenMilestones();
+        EXPECT_EQ(std::pair(step.current, step.total), std::pair(current, total));
+        EXPECT_EQ(Progression().CanLoseWinStreakProgress(), canLose);
+        Progression().LoseWinStreakProgress();
+        EXPECT_EQ(Progression().CurrentScore(), afterLosing);
+    }
+}
+
+TEST_F(WinStreakTest, MilestonesPayOnceInOneWriteAndOnlyAfterJoining) {
+    Activation().HandleActivation();
+    Win(3);
+    EXPECT_EQ(Progression().CurrentScore(), 0);
+
+    Streak().Join(true);
+    Win(6);
+    int writes = 0;
+    const Subscription watch = Preferences::Flushed().Subscribe([&](const auto&) { ++writes; });
+    EXPECT_EQ(CollectCoins(), 11);
+    EXPECT_EQ(writes, 1);
+
+    Progression().LoseWinStreakProgress();
+    EXPECT_EQ(CollectCoins(), 0);
+    Win(20);
+    EXPECT_EQ(CollectCoins(), 50);
+}
+
+TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
+    ResolveService<ProgressLevelService>().DebugForceSetLevel(11);
+    EXPECT_FALSE(Activation().HandleActivation());
+    ResolveService<ProgressLevelService>().IncrementLevel();
+    EXPECT_TRUE(Activation().HandleActivation());
+    Streak().Join(true);
+    Win(4);
+
+    Boot(599s);
+    EXPECT_FALSE(Activation().HandleActivation());
+    EXPECT_EQ(Streak().TryGetActiveExpireTime(), 1s);
+
+    Boot(1h);
+    EXPECT_EQ(Activation().CurrentActivationState(), Active);
+    EXPECT_TRUE(Activation().HandleActivation());
+    EXPECT_FALSE(Streak().IsUserJoined());
+    EXPECT_EQ(CollectCoins(), 2) << "the event is counted first, which turns the rewards";
+    EXPECT_EQ(std::tuple(Progression().CurrentScore(), Progression().LastSeenScore(), Progression().BestScore()),
+              std::tuple(0, 0, 4));
+
+    Boot();
+    int completions = 0;
+    const Subscription watch = Streak().EventAnyActivationTimerCompleted.Subscribe([&] { ++completions; });
+    RunFor(6s);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Activation().CurrentActivationState(), Inactive);
+    EXPECT_TRUE(Activation().HandleActivation());
+    EXPECT_EQ(Streak().TryGetActiveExpireTime(), 600s);
+    EXPECT_EQ(Activation().HeldOccasionsCount(), 1);
+}
+
+} // namespace
+} // namespace pindra::tests
