@@ -1,0 +1,60 @@
+#include "scenes/common/Counters.h"
+
+#include "economy/app/PanelNames.h"
+#include "framework/ui/widgets/PopupWidgets.h"
+#include "meta/fly/FlyTarget.h"
+#include "scenes/theme/Theme.h"
+
+namespace pindra::scenes {
+
+using namespace economy;
+
+namespace {
+
+const Vec2 CounterSize{340, 84};
+
+} // namespace
+
+Counter AddCoinsCounter(SceneObject& parent) {
+    const Counter counter = AddCounter(parent, "ui/coin", CounterSize);
+    counter.icon.On(Anchor::Left, {counter.icon.Rectangle().Size().x / 2, 0}).With<meta::FlyTarget>();
+    counter.root.With<UIWidgetCoins>(counter.value);
+    return counter;
+}
+
+Counter AddLivesCounter(SceneObject& parent) {
+    const Counter counter = AddCounter(parent, "ui/life", CounterSize);
+    const float heartSize = counter.icon.Rectangle().Size().x;
+    counter.icon.On(Anchor::Left, {heartSize / 2, 0}).With<meta::FlyTarget>();
+
+    // The infinite heart covers the count.
+    const auto count = AddLabel(counter.icon, TextStyles::Outlined(TextStyles::Value.size, Tones::Red.dark));
+    count.Fill({.left = Sizes::SmallGap, .right = Sizes::SmallGap, .bottom = Sizes::Rim});
+    const auto infinity = AddIcon(counter.icon, "ui/life-infinite", heartSize);
+    const auto full = AddText(counter.root, "lives.full", counter.value->Style());
+    full.Fill({.left = heartSize, .right = CounterSize.y / 3});
+
+    counter.root.With<UIWidgetLives>(UIWidgetLives::Parts{
+        .textLives = count, .contentMax = full, .infinityIcon = infinity, .textTimer = counter.value});
+    return counter;
+}
+
+TopBar AddTopBar(SceneObject& parent, const TopBarOptions& options) {
+    const auto root = AddGroup(parent, "TopBar");
+    root.Place(
+        Placement::TopBand(Sizes::RoundButton, Insets::Symmetric(Sizes::Margin, TopBarHeight - Sizes::RoundButton)));
+
+    TopBar bar{root, AddCoinsCounter(root), std::nullopt};
+    bar.coins.root.On(Anchor::Left, {CounterSize.x / 2, 0});
+    if (options.opensStore) {
+        AddPlus(bar.coins, "OpenStore");
+        bar.coins.root.With<UIWidgetDelayedClickOpenPopup>(PopupName::StorePopup, bar.coins.root);
+    }
+    if (options.hasLives) {
+        bar.lives = AddLivesCounter(root);
+        bar.lives->root.At(Anchor::Left, {CounterSize.x + Sizes::Gap, 0});
+    }
+    return bar;
+}
+
+} // namespace pindra::scenes
