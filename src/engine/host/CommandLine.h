@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/Basics.h"
+#include "engine/core/ParseNumber.h"
 
 #include <glm/glm.hpp>
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,15 +33,6 @@ struct CommandLine {
     // the reason as one line and gives 2.
     int Run(int argc, char** argv, const std::function<int()>& body) const;
 };
-
-// The whole text as a finite number.
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool isNumber = error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-    return isNumber ? std::optional(value) : std::nullopt;
-}
 
 // "540x960", with each side from 16 to 8192.
 std::optional<glm::ivec2> ParseSize(std::string_view text);
