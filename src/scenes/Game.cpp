@@ -1,8 +1,9 @@
 #include "scenes/Game.h"
 
+#include "economy/entry/EntryPoint.h"
 #include "engine/scene/Scenes.h"
-#include "framework/messages/MessageManager.h"
-#include "gameplay/flow/LevelMessages.h"
+#include "scenes/loading/LoadingScreens.h"
+#include "scenes/main/MainScene.h"
 #include "scenes/puzzle/PuzzleScene.h"
 #include "scenes/sdk/SdkScene.h"
 #include "services/StandInBehaviour.h"
@@ -11,15 +12,14 @@ namespace pindra::scenes {
 
 namespace {
 
-// Stands in for the game flow: the next level after a win, the same one after a loss.
-void PlayLevelsInTurn(SceneObject& scene) {
-    using namespace gameplay;
-    const auto loadSoon = [&scene, number = std::make_shared<int>(1)](int step) {
-        CallAfter(Delay(2s), scene, [next = *number += step] { DispatchMessage(MessageRequestGameLevelLoad{next}); });
-    };
-    RegisterHandler<MessageGameLevelWin>(scene, [loadSoon](const auto&) { loadSoon(1); });
-    RegisterHandler<MessageGameLevelLose>(scene, [loadSoon](const auto&) { loadSoon(0); });
-    DispatchMessage(MessageRequestGameLevelLoad{1});
+constexpr char EntrySceneName[] = "Entry";
+constexpr char MainSceneName[] = "Main";
+
+void BuildEntryScene(SceneObject& scene) {
+    BuildBootCanvas(scene.CreateChild("Boot"));
+    scene.CreateChild("EntryPoint")
+        .AddComponent<economy::PindraEntryPoint>(economy::EntryPoint::Options{
+            .isMultipleScenes = true, .entrySceneName = EntrySceneName, .mainSceneName = MainSceneName});
 }
 
 } // namespace
@@ -33,9 +33,11 @@ void StartGame(const LaunchOptions& options) {
         return;
     }
 
+    Scenes::Register(EntrySceneName, BuildEntryScene);
+    Scenes::Register(MainSceneName,
+                     [parts = MainSceneParts::Load()](SceneObject& scene) { BuildMainScene(scene, parts); });
     StartSdk();
-    Scenes::Register("Main", [](SceneObject& scene) { BuildPuzzle(scene.CreateChild("Puzzle"), ReadLevelSets()); });
-    PlayLevelsInTurn(Scenes::Load("Main"));
+    Scenes::Load(EntrySceneName);
 }
 
 } // namespace pindra::scenes

@@ -110,18 +110,25 @@ private:
     void OnUseBoosterResponse(const gameplay::MessageUseBoosterResponse& message);
     void OnBoosterIsAvailableOnLevel(const gameplay::MessageBoosterIsAvailableOnLevel& message);
 
+    static int LevelNumber();
+
     void OpenLoadingScreen();
     void OpenGameScreen();
     Task<> AsyncLoadCurrentLevel();
-    Task<> AsyncRestartLevel();
     Task<> AsyncTryShowDifficultLevelPopup();
     Task<> AsyncTryShowUnlockedProgressFeature();
     Task<> AsyncTryShowUnlockedBooster(bool isCallFromLevelStart);
     Task<> AsyncTryShowEnterLevelOffer();
 
     void LeaveWinScreen(int completedLevelNumber);
+
+    static bool HasLifeToLose();
+    void ForfeitAttempt(std::string_view analyticsPlacement); // The streak, and a life.
+    Task<> AsyncReloadLevel();
     Task<> AsyncRestartAfterInterstitial();
 
+    template <class Answer>
+    Task<Answer> AsyncShowAlone(Task<Answer> show);
     bool IsInterstitialAllowed(bool isCompareWithPreviousLevelNumber) const;
     Task<> AsyncTryShowInterAtEndOfFrame(monetisation::AdsEntryConfigInter interConfig, std::string interPlacement,
                                          std::string rewardAnalyticsPlacement);
@@ -130,6 +137,7 @@ private:
     void RefillLives(unsigned count, std::string_view analyticsPlacement);
 
     Task<> AsyncTryShowMainDailyOffer();
+    Task<> AsyncShowOffer(std::string popupId, monetisation::Offer offer);
     Task<bool> AsyncWaitForTurnOnMainScreen();
 
     Parts _parts;

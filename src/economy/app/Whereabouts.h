@@ -22,8 +22,9 @@ enum class Place {
 class Whereabouts final : public Trackable {
 public:
     bool IsAt(Place place) const { return _place == place; }
+    bool IsInLevel() const { return IsAt(Place::Level) || IsAt(Place::LostLevel); }
 
-    // In a level, with no popup over it.
+    // In a running level, with no popup over it.
     bool IsPlaying() const { return IsAt(Place::Level) && !IsAnyPopupShown(); }
 
     void MoveTo(Place place);

@@ -17,12 +17,14 @@ struct State {
 
     // Whichever comes first starts the service: Firebase, or the end of a start-up without it.
     LifetimeScope untilStarted;
+    bool isDefaultConfigSet = false;
 };
 
 RunLocal<State> state;
 
 void AnnounceDefaults() {
     LogInfo("[RemoteConfig] Defaults are setted");
+    state->isDefaultConfigSet = true;
     RemoteConfigService::OnDefaultConfigSet->Raise();
 }
 
@@ -65,6 +67,10 @@ Task<> AsyncInitialize() {
 }
 
 } // namespace
+
+bool RemoteConfigService::IsDefaultConfigSet() {
+    return state->isDefaultConfigSet;
+}
 
 void RemoteConfigService::BeforeSceneLoaded() {
     state->defaults = SingletonScriptableObject<RemoteConfigDefaults>::Instance().GetDefaults();

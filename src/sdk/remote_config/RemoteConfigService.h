@@ -17,6 +17,9 @@ public:
     // Raised after that, if fetched values were activated.
     static inline RunLocal<Event<>> OnInitialized;
 
+    // For a listener that may have come after `OnDefaultConfigSet`.
+    static bool IsDefaultConfigSet();
+
     // A load hook. Throws `DataError` when the defaults are unusable.
     static void BeforeSceneLoaded();
 

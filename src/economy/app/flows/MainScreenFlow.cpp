@@ -1,0 +1,96 @@
+#include "economy/app/EconomicsApp.h"
+
+#include "economy/app/PanelNames.h"
+#include "economy/settings/UISettingsPopup.h"
+#include "framework/ui/UI.h"
+#include "monetisation/store/StoreService.h"
+#include "monetisation/win_streak/UIWinStreakScreen.h"
+#include "monetisation/win_streak/WinStreakService.h"
+
+namespace pindra::economy {
+
+using namespace monetisation;
+
+namespace {
+
+// Pays the rewards that are due first, so that the screen shows the state they leave.
+void OpenWinStreakScreen(WinStreakService& streak) {
+    WinStreakProgression& progression = streak.Progression();
+    std::vector<RewardConfig> rewards = progression.TryAcquireRewardsAndHandleScore();
+    UI::Instance()->OpenScreen(ScreenName::WinStreakScreen,
+                               UIWinStreakScreen::UIContext{
+                                   .CurrentActivationState = streak.Activation().CurrentActivationState(),
+                                   .IsUserJoined = streak.IsUserJoined(),
+                                   .CurrentScore = progression.CurrentScore(),
+                                   .LastSeenScore = progression.LastSeenScore(),
+                                   .BestScore = progression.BestScore(),
+                                   .Rewards = std::move(rewards),
+                                   .HeldOccasionsCount = streak.Activation().HeldOccasionsCount(),
+                                   .IsHandleWinStreakEventsAndCalls = true,
+                               });
+}
+
+} // namespace
+
+Task<> EconomicsApp::AsyncEnterMainScreen(bool isSkipOffers, Step funcBeforeDailyOffer) {
+    _whereabouts.MoveTo(Place::Menus);
+    const Lifetime stay = _whereabouts;
+    UI::Instance()->OpenScreen(ScreenName::MainScreen);
+
+    if (funcBeforeDailyOffer)
+        co_await funcBeforeDailyOffer();
+    if (!stay.IsAlive())
+        co_return;
+
+    if (!isSkipOffers)
+        co_await AsyncTryShowMainDailyOffer();
+    co_await AsyncHandleWinStreak(false);
+}
+
+// The daily offer or, while none runs, the permanent one.
+Task<> EconomicsApp::AsyncTryShowMainDailyOffer() {
+    OffersController& offers = ResolveService<StoreService>().Offers();
+    if (const auto daily = offers.OffersMainDaily().TryGetOfferOrHandleCounters()) {
+        if (co_await AsyncWaitForTurnOnMainScreen())
+            co_await AsyncShowOffer(PopupName::MainDailyOfferPopup, *daily);
+    } else if (!offers.OffersMainDaily().TryGetActiveOffer() && co_await AsyncWaitForTurnOnMainScreen()) {
+        if (const auto permanent = offers.OffersMainPermanent().TryGetOfferOrHandleCounters())
+            co_await AsyncShowOffer(PopupName::MainPermanentOfferPopup, *permanent);
+    }
+}
+
+Task<> EconomicsApp::AsyncShowOffer(std::string popupId, Offer offer) {
+    UI::Instance()->OpenPopup(popupId, offer);
+    co_await _whereabouts.AsyncWaitForPopup(popupId);
+}
+
+// What the main screen shows unasked gives way to what the player has opened. False when that is another screen.
+Task<bool> EconomicsApp::AsyncWaitForTurnOnMainScreen() {
+    co_await _whereabouts.AsyncDelay(WaitTimeBeforeShow);
+    co_await _whereabouts.AsyncWaitForNoPopup();
+    co_return UI::Instance()->CurrentScreenId() == ScreenName::MainScreen;
+}
+
+Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
+    if (!_whereabouts.IsAt(Place::Menus))
+        co_return;
+
+    // The cycle waits while its last change is unseen: the rewards of an event that has ended are paid on the screen.
+    WinStreakService& streak = ResolveService<WinStreakService>();
+    if (!_isWinStreakScreenDue)
+        _isWinStreakScreenDue = streak.Activation().HandleActivation();
+
+    if (!isForceShowWinStreakScreen && !(co_await AsyncWaitForTurnOnMainScreen() && _isWinStreakScreenDue))
+        co_return;
+
+    _isWinStreakScreenDue = false;
+    _whereabouts.MoveTo(Place::Menus);
+    OpenWinStreakScreen(streak);
+}
+
+void EconomicsApp::OpenSettingsPopupFromHome() {
+    if (_whereabouts.IsAt(Place::Menus))
+        UI::Instance()->OpenPopup(PopupName::SettingsPopup, UISettingsPopup::UIContext{.IsShowHomeButton = false});
+}
+
+} // namespace pindra::economy

@@ -1,0 +1,121 @@
+#include "economy/app/EconomicsApp.h"
+
+#include "economy/app/PanelNames.h"
+#include "economy/coins/CoinsService.h"
+#include "economy/lives/LivesService.h"
+#include "economy/progress/ProgressLevelService.h"
+#include "economy/win/UIWinScreen.h"
+#include "framework/messages/MessageManager.h"
+#include "engine/storage/Preferences.h"
+#include "framework/ui/UI.h"
+#include "meta/currency/MetaCurrencyService.h"
+#include "meta/service/MetaLocationsService.h"
+#include "monetisation/ads/BannerAdsService.h"
+#include "monetisation/analytics/AnalyticsKeys.h"
+#include "monetisation/store/StoreService.h"
+
+namespace pindra::economy {
+
+using namespace monetisation;
+
+namespace {
+
+// For the coins to fly into the counter.
+constexpr auto CoinEffectTime = 1850ms;
+
+// True once for each building that has become affordable.
+bool TrySeeNewBuildingToComplete() {
+    auto& locations = ResolveService<meta::MetaLocationsService>();
+    const auto notice = locations.CanShowNotificator();
+    return notice && locations.TrySeeLastBuildingToComplete(notice->lastBuildingIndexThatCanBeCompleted);
+}
+
+} // namespace
+
+void EconomicsApp::WinLevel() {
+    if (!_whereabouts.IsInLevel())
+        return;
+
+    _whereabouts.MoveTo(Place::WinScreen);
+    ResolveService<BannerAdsService>().HideBanner();
+    _analytics->GameCompleteLevel();
+
+    const int completed = LevelNumber();
+    {
+        const Preferences::Transaction asOneWrite;
+        ResolveService<StoreService>().Offers().OffersEnterLevel().HandleCompletedLevel(completed);
+        ResolveService<ProgressLevelService>().IncrementLevel();
+        ResolveService<meta::MetaCurrencyService>().TryAddMetaCurrencyReward(completed);
+    }
+
+    const WinConfig& win = Config().WinConfig;
+    UI::Instance()->OpenScreen(ScreenName::WinScreen,
+                               UIWinScreen::UIContext{
+                                   .CompletedLevelNumber = completed,
+                                   .WinConfig = win,
+                                   .IsShowRouletteContent = Config().AdsConfig.RewardedMultiplyByRoulette.IsEnabled &&
+                                                            completed >= win.MinCompletedLevelNumberToShowRoulette,
+                                   .AdsPlacementRewardedMultiply = AdsPlacementKey::RewardedWinGetXCoins,
+                                   .IsFreeMultiply = completed < win.MinCompletedLevelNumberToMultiplyPerAds,
+                               });
+    DispatchMessage(gameplay::MessageRequestGameLevelUnLoad{});
+}
+
+void EconomicsApp::ExitWinScreenRegularReward(int completedLevelNumber, Action actionBeforeAddCoins) {
+    AsyncAddCoinsAndExitWinScreen(Config().WinConfig.GetCoinsRegularReward(completedLevelNumber),
+                                  std::move(actionBeforeAddCoins), AnalyticsValueKey::LevelCompleted,
+                                  completedLevelNumber)
+        .Forget();
+}
+
+Task<bool> EconomicsApp::AsyncTryMultiplyRewardByRoulette(int selectedIndex, int completedLevelNumber, bool isSkipAds,
+                                                          Action actionBeforeAddCoins) {
+    if (!_whereabouts.IsAt(Place::WinScreen))
+        co_return false;
+    if (!isSkipAds && !(co_await AsyncShowRewarded(AdsPlacementKey::RewardedWinGetXCoins)).IsRewarded)
+        co_return false;
+
+    AsyncAddCoinsAndExitWinScreen(Config().WinConfig.GetRouletteSectorValueInCoins(selectedIndex, completedLevelNumber),
+                                  std::move(actionBeforeAddCoins), AnalyticsValueKey::WinGetXCoins, completedLevelNumber)
+        .Forget();
+    co_return true;
+}
+
+Task<> EconomicsApp::AsyncAddCoinsAndExitWinScreen(int coinsCount, Action actionBeforeAddCoins,
+                                                   std::string analyticsPlacement, int completedLevelNumber) {
+    if (!_whereabouts.IsAt(Place::WinScreen))
+        co_return;
+    _whereabouts.MoveTo(Place::WinScreenPaid);
+
+    if (actionBeforeAddCoins)
+        actionBeforeAddCoins();
+    const int coinsBefore = ResolveService<CoinsService>().AddCoins(coinsCount);
+    _analytics->EarnVirtualCurrency(AnalyticsValueKey::Coins, analyticsPlacement, coinsBefore, coinsCount, true);
+    co_await _whereabouts.AsyncDelay(CoinEffectTime);
+
+    if (const AdsEntryConfigInter& inter = Config().AdsConfig.InterAfterWinScreen; inter.IsEnabled) {
+        co_await AsyncShowInterstitial(inter, AdsPlacementKey::InterWin, AnalyticsValueKey::InterRewardWinScreen, true,
+                                       true);
+    }
+    LeaveWinScreen(completedLevelNumber);
+}
+
+// The first levels follow one another. Later, the player is taken out of them only when there is something to see.
+void EconomicsApp::LeaveWinScreen(int completedLevelNumber) {
+    const int lastOfFirstLevels = Config().ProgressLevelConfig.ShowMainScreenAfterWinFromCompletedLeveNumber;
+    const WinStreakConfig& streak = Config().WinStreakConfig;
+    const bool isStreakNew = streak.IsWinStreakFlowEnabled && completedLevelNumber + 1 == streak.EnableFromLevelNumber;
+    const bool hasLives = ResolveService<LivesService>().Lives() > 0;
+
+    _whereabouts.MoveTo(Place::Menus);
+    if (completedLevelNumber == lastOfFirstLevels)
+        ResolveService<meta::MetaLocationsService>().EnterMeta();
+    else if (hasLives && completedLevelNumber < lastOfFirstLevels)
+        StartCurrentLevel(true);
+    else if (isStreakNew || TrySeeNewBuildingToComplete() || !hasLives)
+        AsyncEnterMainScreen(false).Forget();
+    else
+        StartCurrentLevel(true);
+}
+
+} // namespace pindra::economy

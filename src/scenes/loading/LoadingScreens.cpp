@@ -1,0 +1,69 @@
+#include "scenes/loading/LoadingScreens.h"
+
+#include "economy/app/PanelNames.h"
+#include "economy/loading/UILoadingScreen.h"
+#include "economy/loading/UIPreLoadingScreen.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/theme/Theme.h"
+
+namespace pindra::scenes {
+
+using namespace economy;
+
+namespace {
+
+using BarBehaviour = UIPreLoadingScreen::BehaviourTypeOnEnable;
+
+void AddLogo(SceneObject& parent) {
+    AddPicture(parent, "brand/logo").On({0.5f, 0.6f});
+}
+
+Node<> AddCaptionPlace(SceneObject& parent) {
+    return AddGroup(parent, "Caption", {Sizes::CardContentWidth, 100}).On({0.5f, 0.2f});
+}
+
+// It does not fade in, so that nothing shows when the main scene takes over from the entry scene.
+void AddBootPicture(SceneObject& parent, BarBehaviour behaviour) {
+    AddBackdrop(parent, Backdrops::Sky);
+    AddLogo(parent);
+    AddText(AddCaptionPlace(parent), "loading.game", TextStyles::Value);
+
+    const auto bar = AddProgressBar(parent).On({0.5f, 0.2f}, {0, -100});
+    bar.With<UIPreLoadingScreen>(UIPreLoadingScreen::Parts{.slider = bar, .behaviourTypeOnEnable = behaviour});
+}
+
+} // namespace
+
+void BuildBootCanvas(SceneObject& canvas) {
+    canvas.AddComponent<Canvas>();
+    AddBootPicture(canvas, BarBehaviour::Loading);
+}
+
+ScreenTemplate DeclarePreLoadingScreen() {
+    return DeclareScreen(ScreenName::PreLoadingScreen, std::nullopt, [](const ScreenFrame& screen) {
+        AddBootPicture(screen.panel.Object(), BarBehaviour::StaticFull);
+    });
+}
+
+ScreenTemplate DeclareLoadingScreen() {
+    return DeclareScreen(ScreenName::LoadingScreen, Backdrops::Sky, [](const ScreenFrame& screen) {
+        // Outside of the fade: after the boot screen the logo stays where it was.
+        const auto logo = AddGroup(screen.panel.Object(), "Logo");
+        AddLogo(logo);
+        const auto spinner = AddSpinner(screen.safe);
+
+        const auto caption = AddCaptionPlace(screen.safe);
+        const auto loading = AddText(caption, "loading.level", TextStyles::Value);
+        const auto restarting = AddText(caption, "loading.restart", TextStyles::Value);
+
+        screen.WithView<UILoadingScreen>({{
+            {ScreenName::PreLoadingScreen, {logo, loading}},
+            {ScreenName::MainScreen, {spinner, loading}},
+            {ScreenName::MetaLocationsScreen, {spinner, loading}},
+            {ScreenName::WinScreen, {spinner, loading}},
+            {ScreenName::GameScreen, {spinner, restarting}},
+        }});
+    });
+}
+
+} // namespace pindra::scenes
