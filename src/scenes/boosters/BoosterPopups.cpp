@@ -4,6 +4,7 @@
 #include "economy/boosters/UIAcquireBoosterPopup.h"
 #include "economy/boosters/UIBoosterUnlockedPopup.h"
 #include "scenes/ads/AdButton.h"
+#include "scenes/common/Counters.h"
 #include "scenes/theme/Theme.h"
 
 namespace pindra::scenes {
@@ -28,6 +29,7 @@ UIPopup& AddAcquireBoosterPopup(SceneObject& popups) {
     const BoosterCard card = AddBoosterCard(popup.body, popup.title);
     const PriceButton buy = AddPriceButton(popup.body, "AcquireBooster", "booster.buy");
     const AdButton watch = AddAdButton(popup.body, "AcquirePerAds", "booster.free");
+    AddTopBar(popup.safe, {.hasLives = false});
 
     return popup.WithView<UIAcquireBoosterPopup>({.card = card,
                                                   .buttonClose = popup.close,

@@ -2,6 +2,8 @@
 
 #include "economy/app/PanelNames.h"
 #include "economy/game_screen/UIGameScreen.h"
+#include "economy/progress/UIWidgetLevelDifficulty.h"
+#include "economy/progress/UIWidgetLevelNumber.h"
 #include "gameplay/stage/PuzzleStage.h"
 #include "scenes/boosters/BoosterBar.h"
 #include "scenes/theme/Theme.h"
@@ -11,9 +13,34 @@ namespace pindra::scenes {
 using namespace economy;
 using namespace gameplay::StageLayout;
 
+namespace {
+
+Node<> AddDifficultyTag(SceneObject& parent, std::string_view icon, std::string_view term, const Tone& tone) {
+    const auto tag = AddRow(parent, {.spacing = 8, .padding = Insets::Symmetric(24, 6), .fit = Fit::Both});
+    AddRounded(tag, tone.base, 28);
+    AddIcon(tag, icon, 46);
+    AddText(tag, term, TextStyles::Outlined(34, tone.dark));
+    return tag.Hidden();
+}
+
+void AddLevelTitle(SceneObject& parent) {
+    const auto title = AddColumn(parent, 0.0f);
+    const auto number = AddLabel(title, TextStyles::Title);
+    number.With<UIWidgetLevelNumber>(number, LocalizedString{"game.level"});
+
+    title.With<UIWidgetLevelDifficulty>(UIWidgetLevelDifficulty::Parts{
+        .listDifficultyHard = {AddDifficultyTag(title, "difficulty/hard", "difficulty.hard", Tones::Red)},
+        .listDifficultyVeryHard = {AddDifficultyTag(title, "difficulty/very-hard", "difficulty.very_hard", Tones::Purple)},
+        .isSetCurrentLevelOnEnable = true,
+    });
+}
+
+} // namespace
+
 ScreenTemplate DeclareGameScreen() {
     return DeclareScreen(ScreenName::GameScreen, std::nullopt, [](const ScreenFrame& screen) {
         const auto top = AddGroup(screen.safe, "Top").Place(Placement::TopBand(TopReserve));
+        AddLevelTitle(top);
         AddBoosterBar(screen.safe).Place(Placement::BottomBand(BoosterBarHeight, {.bottom = BannerHeight}));
 
         screen.WithView<UIGameScreen>({
