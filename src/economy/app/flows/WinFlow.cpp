@@ -1,12 +1,11 @@
 #include "economy/app/EconomicsApp.h"
-
 #include "economy/app/PanelNames.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/lives/LivesService.h"
 #include "economy/progress/ProgressLevelService.h"
 #include "economy/win/UIWinScreen.h"
-#include "framework/messages/MessageManager.h"
 #include "engine/storage/Preferences.h"
+#include "framework/messages/MessageManager.h"
 #include "framework/ui/UI.h"
 #include "meta/currency/MetaCurrencyService.h"
 #include "meta/service/MetaLocationsService.h"
@@ -25,9 +24,7 @@ constexpr auto CoinEffectTime = 1850ms;
 
 // True once for each building that has become affordable.
 bool TrySeeNewBuildingToComplete() {
-    auto& locations = ResolveService<meta::MetaLocationsService>();
-    const auto notice = locations.CanShowNotificator();
-    return notice && locations.TrySeeLastBuildingToComplete(notice->lastBuildingIndexThatCanBeCompleted);
+    return false;
 }
 
 } // namespace
@@ -76,7 +73,8 @@ Task<bool> EconomicsApp::AsyncTryMultiplyRewardByRoulette(int selectedIndex, int
         co_return false;
 
     AsyncAddCoinsAndExitWinScreen(Config().WinConfig.GetRouletteSectorValueInCoins(selectedIndex, completedLevelNumber),
-                                  std::move(actionBeforeAddCoins), AnalyticsValueKey::WinGetXCoins, completedLevelNumber)
+                                  std::move(actionBeforeAddCoins), AnalyticsValueKey::WinGetXCoins,
+                                  completedLevelNumber)
         .Forget();
     co_return true;
 }
@@ -109,7 +107,7 @@ void EconomicsApp::LeaveWinScreen(int completedLevelNumber) {
 
     _whereabouts.MoveTo(Place::Menus);
     if (completedLevelNumber == lastOfFirstLevels)
-        ResolveService<meta::MetaLocationsService>().EnterMeta();
+        AsyncEnterMainScreen(false).Forget();
     else if (hasLives && completedLevelNumber < lastOfFirstLevels)
         StartCurrentLevel(true);
     else if (isStreakNew || TrySeeNewBuildingToComplete() || !hasLives)
