@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "framework/saves/SaveLoadService.h"
+#include "monetisation/ads/BannerAdsService.h"
 #include "monetisation/ads/SaveDataAds.h"
 #include "monetisation/analytics/AnalyticsKeys.h"
 
@@ -39,6 +40,8 @@ void StoreProductConfig::Acquire(bool isRestored) const {
 
 void StoreProductConfig::AcquireNoAds() {
     ResolveService<SaveLoadService>().GetSaveModel<SaveModelAds>()->Data().IsNoAdsActivated.SetValue(true);
+    if (BannerAdsService* const banner = FindService<BannerAdsService>())
+        banner->HideBanner();
 }
 
 float StoreProductConfig::GetDefaultPriceAsFloat() const {
