@@ -22,6 +22,12 @@ Quat Painter::Facing() const {
     return _list.Passes().back().facing;
 }
 
+// The eye is the one point whose x, y and w are all 0 in clip space.
+Vec3 Painter::Eye() const {
+    const Vec4 eye = glm::inverse(_list.Passes().back().worldToClip * _transform)[2];
+    return Vec3(eye) / eye.w;
+}
+
 Mesh& Painter::ScratchMesh() {
     _scratch.Clear();
     return _scratch;

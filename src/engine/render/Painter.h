@@ -36,6 +36,12 @@ public:
     // The rotation of the camera, for what always faces the viewer.
     Quat Facing() const;
 
+    // Where a perspective camera stands, in the caller's units. Not finite for a flattened transform.
+    Vec3 Eye() const;
+
+    // How large the caller's units show at that point of their xy plane.
+    float PixelsPerUnit(Vec2 at) const;
+
     void FillRect(const Rect& rect, Color color) { DrawSprite({}, rect, color); }
 
     // The whole picture stretched over `rect`, or the part of it that `uv` names.
@@ -53,8 +59,6 @@ public:
     Mesh& ScratchMesh();
 
 private:
-    float PixelsPerUnit(Vec2 at) const;
-
     DrawList& _list;
     GlyphCache& _glyphs;
     Mat4 _transform{1};

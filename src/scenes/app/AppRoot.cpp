@@ -10,6 +10,7 @@
 #include "monetisation/analytics/AnalyticsSenderVossel.h"
 #include "monetisation/reminders/DailyNotifications.h"
 #include "monetisation/reminders/NotificationsService.h"
+#include "scenes/meta/MetaLocationsTemplate.h"
 #include "services/haptics/RumbleHaptics.h"
 
 namespace pindra::scenes {
@@ -40,6 +41,7 @@ void BuildAppRoot(SceneObject& root, const AppRootParts& parts) {
 
     root.CreateChild("AdsMinDelay").AddComponent<AdsMinDelayService>();
     root.CreateChild("VideoAds").AddComponent<VideoAdsService>();
+    root.Instantiate("MetaLocations", BuildMetaLocations);
 }
 
 } // namespace pindra::scenes

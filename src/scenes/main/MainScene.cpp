@@ -7,6 +7,7 @@
 #include "scenes/common/NoticePopups.h"
 #include "scenes/game_screen/GameScreen.h"
 #include "scenes/loading/LoadingScreens.h"
+#include "scenes/meta/MetaScreen.h"
 #include "scenes/puzzle/PuzzleScene.h"
 #include "scenes/settings/SettingsPopup.h"
 #include "scenes/theme/Theme.h"
@@ -20,6 +21,7 @@ std::vector<ScreenTemplate> DeclareScreens() {
         DeclarePreLoadingScreen(),
         DeclareLoadingScreen(),
         DeclareGameScreen(),
+        DeclareMetaLocationsScreen(),
     };
 }
 

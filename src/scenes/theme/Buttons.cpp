@@ -16,7 +16,8 @@ struct ButtonFace {
 
 ButtonFace AddButtonFace(SceneObject& parent, std::string name, const ButtonStyle& style) {
     const auto button = AddBareButton(parent, std::move(name), style.size);
-    const auto look = AddGlossyLook(button, style.tone, style.size.y * CornerShare);
+    SceneObject& surface = style.greysOut ? button.Object() : AddGroup(button, "Look").Object();
+    const auto look = AddGlossyLook(surface, style.tone, style.size.y * CornerShare);
     return {button, AddRow(look->Face()).With<ShrinkToFit>(Insets::Symmetric(Sizes::SmallGap * 1.5f, 0))};
 }
 

@@ -24,7 +24,9 @@ constexpr auto CoinEffectTime = 1850ms;
 
 // True once for each building that has become affordable.
 bool TrySeeNewBuildingToComplete() {
-    return false;
+    auto& locations = ResolveService<meta::MetaLocationsService>();
+    const std::optional<meta::AffordableBuildings> affordable = locations.CanShowNotificator();
+    return affordable && locations.TrySeeLastBuildingToComplete(affordable->lastBuildingIndexThatCanBeCompleted);
 }
 
 } // namespace
@@ -107,7 +109,7 @@ void EconomicsApp::LeaveWinScreen(int completedLevelNumber) {
 
     _whereabouts.MoveTo(Place::Menus);
     if (completedLevelNumber == lastOfFirstLevels)
-        AsyncEnterMainScreen(false).Forget();
+        ResolveService<meta::MetaLocationsService>().EnterMeta();
     else if (hasLives && completedLevelNumber < lastOfFirstLevels)
         StartCurrentLevel(true);
     else if (isStreakNew || TrySeeNewBuildingToComplete() || !hasLives)
