@@ -33,13 +33,14 @@ struct StoreProductConfig : economy::RewardConfig {
     // Shown until the store has told its own price: "$0.99".
     std::string DefaultPriceString;
     LocalizedString Title;
+    Sprite Picture; // Optional.
 
     // In percent.
     int Discount = 0;
     bool NoAds = false;
 };
 BOOST_DESCRIBE_STRUCT(StoreProductConfig, (economy::RewardConfig),
-                      (ProductId, ProductType, DefaultPriceString, Title, Discount, NoAds))
+                      (ProductId, ProductType, DefaultPriceString, Title, Picture, Discount, NoAds))
 
 // The first product with that id, or null.
 const StoreProductConfig* FindProduct(std::span<const StoreProductConfig> products, std::string_view productId);

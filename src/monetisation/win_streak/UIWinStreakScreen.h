@@ -1,11 +1,15 @@
 #pragma once
 
 #include "economy/rewards/RewardConfig.h"
+#include "framework/ui/UIButtonDelayedClick.h"
 #include "framework/ui/panels/IPanel.h"
+#include "monetisation/win_streak/UITempWinStreakProgression.h"
 #include "monetisation/win_streak/WinStreakActivation.h"
 
 namespace pindra::monetisation {
 
+// Where the player joins the event and sees the track. The rewards in its context have been granted, and are not
+// listed.
 class UIWinStreakScreen final : public Component, public IDataConsumer {
 public:
     struct UIContext {
@@ -19,7 +23,36 @@ public:
         bool IsHandleWinStreakEventsAndCalls = false; // False for a preview.
     };
 
+    struct Parts {
+        Ref<UIButtonDelayedClick> buttonOpenMainScreen;
+        Ref<SceneObject> contentNotJoined;
+        Ref<UIButtonDelayedClick> buttonJoin;
+        Ref<SceneObject> contentIsJoined;
+        Ref<SceneObject> contentActiveState;
+        Ref<SceneObject> contentPause; // While no event runs.
+        Ref<Image> activationUnderlay;
+        Ref<Label> textActivationState;
+        Ref<UIButtonDelayedClick> tempButtonUnJoin;
+        Ref<UITempWinStreakProgression> winStreakProgression;
+    };
+
+    explicit UIWinStreakScreen(const Parts& parts) : _parts(parts) {}
+
     void SetData(const std::any& data) override;
+    void UpdateViewProgression(int currentScore, int heldOccasionsCount, int bestScore);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _whileFollowing.Reset(); }
+
+    void ShowContext();
+    void FollowService();
+    void UpdateIsJoinedContent(bool isJoined);
+    void UpdateActivationState(WinStreakActivation::ActivationState state);
+
+    Parts _parts;
+    UIContext _context;
+    LifetimeScope _whileFollowing;
 };
 
 } // namespace pindra::monetisation

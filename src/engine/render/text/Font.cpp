@@ -97,6 +97,10 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
     return glyphs;
 }
 
+bool Font::HasCharacters(std::string_view text) const {
+    return std::ranges::none_of(Shape(text), [](const ShapedGlyph& glyph) { return glyph.index == 0; });
+}
+
 GlyphBitmap Font::Rasterise(unsigned index, int pixelsPerEm, float outlineWidth) const {
     const FT_Face face = _handles->face;
     const auto radius = static_cast<FT_Fixed>((ExtraWeight + outlineWidth) * pixelsPerEm * SubpixelsPerPixel);

@@ -39,6 +39,9 @@ public:
     // Kerned, left to right. Bytes that are no UTF-8 become replacement characters.
     std::vector<ShapedGlyph> Shape(std::string_view text) const;
 
+    // False when a part of the text would be drawn as an empty box.
+    bool HasCharacters(std::string_view text) const;
+
     // The glyph grown by `outlineWidth` ems all round.
     GlyphBitmap Rasterise(unsigned index, int pixelsPerEm, float outlineWidth) const;
 
