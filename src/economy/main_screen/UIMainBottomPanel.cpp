@@ -21,7 +21,7 @@ void OpenMainScreen() {
 }
 
 void OpenMetaLocationsScreen() {
-    ResolveService<meta::MetaLocationsService>().EnterMeta();
+    // TEMP EnterMeta
     PlayHaptic(VibrationPlaceId::ClickedOpenMetaLocations);
 }
 

@@ -57,4 +57,9 @@ TopBar AddTopBar(SceneObject& parent, const TopBarOptions& options) {
     return bar;
 }
 
+TopBar AddTopBar(const PopupFrame& popup, const TopBarOptions& options) {
+    RectTransform::Add(*popup.stack.Object().Parent(), Placement::Fill({.top = TopBarHeight - Sizes::Margin}));
+    return AddTopBar(popup.safe, options);
+}
+
 } // namespace pindra::scenes

@@ -4,6 +4,7 @@
 
 #include "economy/coins/UIWidgetCoins.h"
 #include "economy/lives/UIWidgetLives.h"
+#include "scenes/theme/Frames.h"
 #include "scenes/theme/Widgets.h"
 
 namespace pindra::scenes {
@@ -30,5 +31,8 @@ struct TopBar {
 
 // The coins, and then the lives, along the top of the parent. They stand in the same place on every screen and popup.
 TopBar AddTopBar(SceneObject& parent, const TopBarOptions& options = {});
+
+// Over the dimmed screen. The card keeps clear of it.
+TopBar AddTopBar(const PopupFrame& popup, const TopBarOptions& options = {});
 
 } // namespace pindra::scenes

@@ -6,11 +6,18 @@
 #include "scenes/boosters/BoosterPopups.h"
 #include "scenes/common/NoticePopups.h"
 #include "scenes/game_screen/GameScreen.h"
+#include "scenes/lives/LivesPopups.h"
 #include "scenes/loading/LoadingScreens.h"
 #include "scenes/meta/MetaScreen.h"
+#include "scenes/lose/LosePopup.h"
+#include "scenes/main_screen/BottomBar.h"
+#include "scenes/main_screen/MainScreen.h"
+#include "scenes/progress/ProgressPopups.h"
 #include "scenes/puzzle/PuzzleScene.h"
+#include "scenes/rewards/RewardPopup.h"
 #include "scenes/settings/SettingsPopup.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/win/WinScreen.h"
 
 namespace pindra::scenes {
 
@@ -22,12 +29,19 @@ std::vector<ScreenTemplate> DeclareScreens() {
         DeclareLoadingScreen(),
         DeclareGameScreen(),
         DeclareMetaLocationsScreen(),
+        DeclarePreLoadingScreen(), DeclareLoadingScreen(), DeclareMainScreen(), DeclareGameScreen(), DeclareWinScreen(),
     };
 }
 
 std::vector<Ref<UIPopup>> AddPopups(SceneObject& popups) {
     return {
         AddSettingsPopup(popups),
+        AddLosePopup(popups),
+        AddLoseLivePopup(popups),
+        AddOutOfLivesPopup(popups),
+        AddDifficultLevelPopup(popups),
+        AddProgressFeatureUnlockedPopup(popups),
+        AddAcquireSingleRewardPopup(popups),
         AddAcquireBoosterPopup(popups),
         AddBoosterUnlockedPopup(popups),
         AddMessagePopup(popups),
@@ -39,6 +53,7 @@ std::vector<Ref<UIPopup>> AddPopups(SceneObject& popups) {
 void BuildInterface(SceneObject& canvas) {
     canvas.AddComponent<Canvas>(CanvasOptions{.sortingOrder = SortingOrders::Screens});
     AddBannerAds(canvas);
+    AddBottomBar(canvas);
     canvas.AddComponent<UI>(UI::Parts{.initScreenId = economy::ScreenName::PreLoadingScreen,
                                       .screenTemplates = DeclareScreens(),
                                       .popups = AddPopups(AddPopupLayer(canvas))});

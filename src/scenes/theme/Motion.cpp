@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 
+#include <numbers>
+
 namespace pindra::scenes {
 
 void PopIn::OnEnable() {
@@ -18,6 +20,11 @@ void Pulse::OnEnable() {
         .WithLoops(Tween::Endless, Loop::Yoyo)
         .InRealTime()
         .OwnedBy(WhileEnabled());
+}
+
+void Sway::OnFrame() {
+    const Vec2 offset = _reach * static_cast<float>(std::sin(std::numbers::pi * (Time::RealNow() / _legTime)));
+    Object().SetLocalPosition(Object().LocalPosition() + Vec3(offset - std::exchange(_offset, offset), 0));
 }
 
 void Spin::OnFrame() {

@@ -3,6 +3,7 @@
 // Small motions that run by themselves while their object shows: `AddIcon(...).With<Pulse>()`. Each owns the scale or
 // the rotation of its object, so a button takes one through a group around it.
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "framework/Basics.h"
 
@@ -29,6 +30,19 @@ private:
     void OnEnable() override;
 
     float _peakScale;
+};
+
+// Drifts to and fro, as a cloud does. It owns the position, so it is not for a row or column.
+class Sway final : public Component {
+public:
+    Sway(Vec2 reach, Seconds legTime) : _reach(reach), _legTime(legTime) {}
+
+private:
+    void OnFrame() override;
+
+    Vec2 _reach;
+    Seconds _legTime;
+    Vec2 _offset{0};
 };
 
 // Clockwise.

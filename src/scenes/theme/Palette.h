@@ -34,6 +34,8 @@ struct Backdrop {
 namespace Backdrops {
 
 inline constexpr Backdrop Sky{Color::Hex(0x4FB6FA), Color::Hex(0x7A68E8)};
+inline constexpr Backdrop Day{Color::Hex(0x2F9BF5), Color::Hex(0xF2FFFF)};
+inline constexpr Backdrop Party{Color::Hex(0x7B45E6), Color::Hex(0x2C2080)};
 inline constexpr Backdrop Night{Color::Hex(0x4A35A8), Color::Hex(0x1E1852)};
 inline constexpr Backdrop Sunset{Color::Hex(0xFF9E5E), Color::Hex(0xD8489A)};
 
