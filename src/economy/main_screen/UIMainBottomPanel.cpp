@@ -21,7 +21,7 @@ void OpenMainScreen() {
 }
 
 void OpenMetaLocationsScreen() {
-    // TEMP EnterMeta
+    ResolveService<meta::MetaLocationsService>().EnterMeta();
     PlayHaptic(VibrationPlaceId::ClickedOpenMetaLocations);
 }
 

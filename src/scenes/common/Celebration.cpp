@@ -9,7 +9,9 @@ namespace pindra::scenes {
 namespace {
 
 Node<> AddEmitter(SceneObject& parent, std::string name, ParticleSettings settings) {
-    return AddGroup(parent, std::move(name), Vec2(0)).Floating().With<ParticleSystem>(std::move(settings));
+    const auto emitter = AddGroup(parent, std::move(name), Vec2(0)).Floating();
+    emitter.Object().AddComponent<ParticleSystem>(std::move(settings)).SetSeenByCameras(false);
+    return emitter;
 }
 
 ParticleSettings Confetti() {
