@@ -2,6 +2,7 @@
 
 #include "economy/entry/EntryPoint.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/debug/DebugTools.h"
 #include "scenes/loading/LoadingScreens.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/puzzle/PuzzleScene.h"
@@ -27,6 +28,7 @@ void BuildEntryScene(SceneObject& scene) {
 void StartGame(const LaunchOptions& options) {
     // Read now, so that a mistake in services.json stops the start.
     services::StandInBehaviour::Current();
+    StartDebugTools();
 
     if (!options.levelFile.empty()) {
         StartSingleLevel(options.levelFile);

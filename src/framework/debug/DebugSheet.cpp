@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 
+#include <fmt/format.h>
+
 namespace pindra::framework {
 
 using namespace DebugLook;
@@ -153,6 +155,12 @@ SceneObject& DebugSheet::AddCell(std::string name, float share) const {
     if (Object().GetComponent<RowMark>())
         cell.AddComponent<LayoutElement>(LayoutElement::Options{.flexible = share});
     return cell;
+}
+
+void DebugPanel::ShowValue(Label& label, int value, Event<int>& updated) const {
+    const auto show = [&label](int number) { label.SetText(fmt::format("value: {}", number)); };
+    show(value);
+    updated.Subscribe(WhileEnabled(), show);
 }
 
 Label& CaptionOf(const Control& control) {

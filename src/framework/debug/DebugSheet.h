@@ -85,6 +85,9 @@ class DebugPanel : public Component {
 protected:
     virtual void Build(DebugSheet sheet) = 0;
 
+    // For `OnEnable`: shows a number and follows it until the panel is hidden.
+    void ShowValue(Label& label, int value, Event<int>& updated) const;
+
 private:
     void OnCreate() final { Build(DebugSheet(Object())); }
 };

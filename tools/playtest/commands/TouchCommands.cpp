@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Inspection.h"
 #include "framework/ui/UI.h"
 #include "playtest/Command.h"
@@ -61,6 +62,11 @@ void Drag(Driver& driver, const Arguments& arguments, Json&) {
     driver.Drag(Point(driver, arguments, 0), Point(driver, arguments, 2));
 }
 
+void Type(Driver& driver, const Arguments& arguments, Json&) {
+    Input::PushText(std::string(arguments.Word(0)));
+    driver.RunFrames();
+}
+
 } // namespace
 
 std::optional<std::string> CurrentScreen() {
@@ -82,6 +88,7 @@ std::vector<Command> TouchCommands() {
         {"hold NAME S", "the same, with the finger down for S seconds", Hold},
         {"tap X Y", "in pixels from the top left", Tap},
         {"drag X1 Y1 X2 Y2", "likewise", Drag},
+        {"type TEXT", "types a word into the text field that was pressed", Type},
     };
 }
 

@@ -1,0 +1,55 @@
+#include "engine/core/Application.h"
+#include "engine/host/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "framework/debug/PanelWidget.h"
+#include "game_support/GameTest.h"
+#include "scenes/debug/DebugTools.h"
+
+namespace pindra::tests {
+
+namespace {
+
+class DebugToolsGameTest : public GameTest {
+protected:
+    DebugToolsGameTest() { options.run.initialPreferences = {{"VosselGDPR", 1}}; }
+
+    // The tests are not built as the development build.
+    void StartWithTools() {
+        Start();
+        Application::SetDevelopmentBuild(true);
+        scenes::StartDebugTools();
+    }
+};
+
+TEST_F(DebugToolsGameTest, TheReleaseBuildCreatesNoneOfThem) {
+    Play("until Pause");
+    EXPECT_EQ(Scenes::All().GetComponentInChildren<DebugLauncher>(Inactive::Include), nullptr);
+    EXPECT_EQ(Scenes::All().GetComponentInChildren<DebugWindow>(Inactive::Include), nullptr);
+    EXPECT_EQ(Scenes::All().GetComponentInChildren<DebugPanel>(Inactive::Include), nullptr);
+}
+
+TEST_F(DebugToolsGameTest, TheConsoleCanBeOpenBeforeTheServicesLoadAndWhenTheRunEnds) {
+    options.run.initialPreferences.clear();
+    StartWithTools();
+    Play("until Accept; press DebugLauncher");
+    EXPECT_THAT(State()["texts"], Contains("The game's services are not loaded."));
+
+    Play("press DebugClose; press Accept; press DebugLauncher; until AddCoins10");
+    Play("press DebugOffers; press DebugStreak; press DebugMeta; press DebugSystem; press LauncherFpsOnly");
+    Play("press DebugGame");
+    Quit();
+}
+
+TEST_F(DebugToolsGameTest, AHapticsButtonShakesTheDevice) {
+    StartWithTools();
+    Play("until Pause; press DebugLauncher; press DebugHaptics; wait 1");
+    float strongest = 0;
+    const Subscription watch = Platform::RumbleRequested().Subscribe(
+        [&](float strength, Seconds) { strongest = std::max(strongest, strength); });
+    Play("press VibrateStrongMistake");
+    EXPECT_GT(strongest, 0);
+}
+
+} // namespace
+
+} // namespace pindra::tests
