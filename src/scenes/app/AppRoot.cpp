@@ -11,6 +11,7 @@
 #include "monetisation/reminders/DailyNotifications.h"
 #include "monetisation/reminders/NotificationsService.h"
 #include "scenes/meta/MetaLocationsTemplate.h"
+#include "scenes/store/StoreViews.h"
 #include "services/haptics/RumbleHaptics.h"
 
 namespace pindra::scenes {
@@ -28,7 +29,8 @@ AppRootParts AppRootParts::Load() {
 
 void BuildAppRoot(SceneObject& root, const AppRootParts& parts) {
     App& app = root.AddComponent<App>();
-    root.AddComponent<EconomicsApp>(EconomicsApp::Parts{.app = app, .economicsConfig = parts.economics});
+    root.AddComponent<EconomicsApp>(
+        EconomicsApp::Parts{.app = app, .economicsConfig = parts.economics, .uiStoreConfig = DeclareStoreLayout()});
 
     // They load in this order, and all but the first need the save service that it registers.
     root.CreateChild("PlainClassBootstrap").AddComponent<PlainClassBootstrapEconomics>(parts.analyticsSender);

@@ -3,7 +3,9 @@
 #include "economy/app/PanelNames.h"
 #include "economy/lose/UILosePopup.h"
 #include "scenes/common/Counters.h"
+#include "scenes/offers/OfferViews.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/win_streak/WinStreakViews.h"
 
 namespace pindra::scenes {
 
@@ -43,6 +45,7 @@ UIPopup& AddLosePopup(SceneObject& popups) {
     reason.icon.With<PopIn>(0.0f, 0.1s);
 
     const auto streakPage = AddColumn(popup.body).Named("StreakPage").Hidden().With<PopIn>(0.8f);
+    AddWinStreakWarning(streakPage);
 
     const PriceButton keepPlaying = AddPriceButton(popup.body, "KeepPlaying", "lose.keep_playing",
                                                    {.size = {Sizes::CardContentWidth, Sizes::Button.y}});
@@ -60,6 +63,7 @@ UIPopup& AddLosePopup(SceneObject& popups) {
         .loseReasonDescriptionText = reason.sentence,
         .loseReasonViews = {{"ThrobbingBomb", BuildThrobbingBomb}},
         .loseReasonParent = reasonPage,
+        .offerView = AddLoseOffer(popup.stack).Hidden(),
     });
 }
 

@@ -8,16 +8,19 @@
 #include "scenes/game_screen/GameScreen.h"
 #include "scenes/lives/LivesPopups.h"
 #include "scenes/loading/LoadingScreens.h"
-#include "scenes/meta/MetaScreen.h"
 #include "scenes/lose/LosePopup.h"
 #include "scenes/main_screen/BottomBar.h"
 #include "scenes/main_screen/MainScreen.h"
+#include "scenes/meta/MetaScreen.h"
+#include "scenes/offers/OfferViews.h"
 #include "scenes/progress/ProgressPopups.h"
 #include "scenes/puzzle/PuzzleScene.h"
 #include "scenes/rewards/RewardPopup.h"
 #include "scenes/settings/SettingsPopup.h"
+#include "scenes/store/StoreViews.h"
 #include "scenes/theme/Theme.h"
 #include "scenes/win/WinScreen.h"
+#include "scenes/win_streak/WinStreakViews.h"
 
 namespace pindra::scenes {
 
@@ -25,11 +28,9 @@ namespace {
 
 std::vector<ScreenTemplate> DeclareScreens() {
     return {
-        DeclarePreLoadingScreen(),
-        DeclareLoadingScreen(),
-        DeclareGameScreen(),
-        DeclareMetaLocationsScreen(),
-        DeclarePreLoadingScreen(), DeclareLoadingScreen(), DeclareMainScreen(), DeclareGameScreen(), DeclareWinScreen(),
+        DeclarePreLoadingScreen(), DeclareLoadingScreen(), DeclareGameScreen(),      DeclareMetaLocationsScreen(),
+        DeclarePreLoadingScreen(), DeclareLoadingScreen(), DeclareMainScreen(),      DeclareGameScreen(),
+        DeclareWinScreen(),        DeclareStoreScreen(),   DeclareWinStreakScreen(),
     };
 }
 
@@ -44,6 +45,11 @@ std::vector<Ref<UIPopup>> AddPopups(SceneObject& popups) {
         AddAcquireSingleRewardPopup(popups),
         AddAcquireBoosterPopup(popups),
         AddBoosterUnlockedPopup(popups),
+        AddStorePopup(popups),
+        AddMainDailyOfferPopup(popups),
+        AddMainPermanentOfferPopup(popups),
+        AddEnterLevelOfferPopup(popups),
+        AddLoseWinStreakProgressPopup(popups),
         AddMessagePopup(popups),
         AddLoadingPopup(popups),
     };

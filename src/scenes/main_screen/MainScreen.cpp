@@ -3,9 +3,11 @@
 #include "economy/app/PanelNames.h"
 #include "economy/main_screen/UIMainScreen.h"
 #include "scenes/common/Counters.h"
+#include "scenes/offers/OfferViews.h"
 #include "scenes/progress/DifficultyLooks.h"
 #include "scenes/settings/SettingsPopup.h"
 #include "scenes/theme/Theme.h"
+#include "scenes/win_streak/WinStreakViews.h"
 
 namespace pindra::scenes {
 
@@ -95,8 +97,8 @@ void Build(const ScreenFrame& screen) {
     const TopBar topBar = AddTopBar(screen.safe, {.opensStore = true});
     AddSettingsButton(topBar.root).At(Anchor::Right);
 
-    AddSideColumn(screen.safe, Anchor::TopLeft).Named("Offers");
-    AddSideColumn(screen.safe, Anchor::TopRight).Named("Events");
+    AddOfferButtons(AddSideColumn(screen.safe, Anchor::TopLeft));
+    AddWinStreakButton(AddSideColumn(screen.safe, Anchor::TopRight));
 
     auto levels = AddLevelRow(screen.safe);
     const auto beckoning = AddGroup(screen.safe, "Beckoning", Vec2(0)).On(Ground, {0, -112}).With<Pulse>(1.035f);

@@ -1,0 +1,114 @@
+#include "scenes/win_streak/WinStreakViews.h"
+
+#include "economy/app/PanelNames.h"
+#include "monetisation/win_streak/UILoseWinStreakProgressPopup.h"
+#include "monetisation/win_streak/UIWinStreakScreen.h"
+#include "monetisation/win_streak/WinStreakWidgets.h"
+#include "scenes/common/EventButton.h"
+#include "scenes/theme/Theme.h"
+#include "scenes/win_streak/WinStreakTrack.h"
+
+namespace pindra::scenes {
+
+using namespace economy;
+using namespace monetisation;
+
+namespace {
+
+using ScreenParts = UIWinStreakScreen::Parts;
+
+constexpr float HeadHeight = 560;
+constexpr float FootHeight = 290;
+
+// The title, the trophy, and beside that the rule, the state and the time left.
+void AddHead(SceneObject& parent, ScreenParts& parts) {
+    const auto head = AddGroup(parent, "Head").Place(Placement::TopBand(HeadHeight));
+    AddShowcase(head, "streak/trophy", 280).root.On(Anchor::BottomLeft, {220, 170}).With<PopIn>();
+
+    const auto title = AddRibbon(head, "streak.title", Tones::Orange).root;
+    title.Width(Sizes::Button.x).At(Anchor::Top, {0, -Sizes::Margin});
+    parts.buttonOpenMainScreen =
+        AddRoundButton(head, "OpenMainScreen", "ui/home")
+            .At(Anchor::TopRight, Vec2(-Sizes::SmallGap * 1.5f, -Sizes::Margin - Sizes::SmallGap));
+
+    const auto facts = AddColumn(head, Sizes::Gap).On(Anchor::BottomRight, {-350, 170});
+    AddText(facts, "streak.rule", TextStyles::Wrapped(TextStyles::Outlined(48))).Width(Sizes::Button.x);
+
+    const auto status = AddRow(facts, Sizes::Gap);
+    const auto state = AddGroup(status, "State", {240, 76});
+    const auto underlay = AddOutlinedBox(state, {}, Color::White(), 38);
+    underlay->SetGradient(Color::Hex(0xD8D8D8), Color::Hex(0x989898)); // Takes the glare off the view's colours.
+    parts.activationUnderlay = underlay;
+    parts.textActivationState = AddLabel(state, TextStyles::Outlined(42));
+    AddCountdown<UIWidgetWinStreakExpireTimer>(status);
+}
+
+void AddFoot(SceneObject& parent, ScreenParts& parts) {
+    const auto foot = AddGroup(parent, "Foot").Place(Placement::BottomBand(FootHeight));
+    const auto active = AddGroup(foot, "Active");
+    parts.contentActiveState = active;
+    parts.contentPause = AddText(foot, "streak.paused", TextStyles::Message);
+
+    const auto notJoined = AddGroup(active, "NotJoined").With<Pulse>(1.04f);
+    parts.contentNotJoined = notJoined;
+    parts.buttonJoin = AddButton(notJoined, "Join", "streak.join", {.size = Sizes::LargeButton});
+
+    const auto joined = AddColumn(active, Sizes::SmallGap * 1.5f).With<PopIn>(0.6f);
+    const auto cheer = AddRow(joined);
+    AddIcon(cheer, "ui/check", Sizes::SmallIcon);
+    AddText(cheer, "streak.joined", TextStyles::Value);
+    parts.contentIsJoined = joined;
+    parts.tempButtonUnJoin = AddButton(joined, "UnJoin", "streak.unjoin", {.tone = Tones::Purple, .size = {340, 96}});
+}
+
+} // namespace
+
+ScreenTemplate DeclareWinStreakScreen() {
+    return DeclareScreen(ScreenName::WinStreakScreen, Backdrops::Night, [](const ScreenFrame& screen) {
+        ScreenParts parts;
+        AddHead(screen.safe, parts);
+        parts.winStreakProgression =
+            AddWinStreakTrack(screen.safe).Fill({Sizes::Margin, HeadHeight, Sizes::Margin, FootHeight});
+        AddFoot(screen.safe, parts);
+        screen.WithView<UIWinStreakScreen>(parts);
+    });
+}
+
+Node<> AddWinStreakButton(SceneObject& parent) {
+    const auto root = AddGroup(parent, "WinStreakButton", EventButtonSize);
+    const EventButton streak = AddEventButton(root, "OpenWinStreak", "streak/flame", Tones::Blue);
+    const auto score = AddLabel(streak.button, TextStyles::Outlined(62, Tones::Red.dark)).On(Anchor::Centre, {0, -8});
+    const Badge rewards = AddBadge(streak.button);
+    AddCountdown<UIWidgetWinStreakExpireTimer>(streak.root, {EventButtonSize.x, 48})
+        .On(Anchor::Bottom, {0, -Sizes::Gap});
+
+    return root.With<UIWidgetWinStreakButton>(UIWidgetWinStreakButton::Parts{
+        .contentButton = streak.root,
+        .buttonOpenWinStreak = streak.button,
+        .contentScore = score,
+        .textCurrentScore = score,
+        .textProgressBetweenMilestones = streak.caption,
+        .contentRewardsCount = rewards.root,
+        .textRewardsCount = rewards.text,
+    });
+}
+
+void AddWinStreakWarning(SceneObject& column) {
+    AddIcon(column, "streak/flame-out", Sizes::HeroIcon).With<PopIn>();
+    AddText(column, "streak.warning.text", TextStyles::Body);
+}
+
+UIPopup& AddLoseWinStreakProgressPopup(SceneObject& popups) {
+    const PopupFrame popup = AddPopup(popups, {.id = PopupName::LoseWinStreakProgressPopup,
+                                               .title = "streak.warning.title",
+                                               .tone = Tones::Orange,
+                                               .closing = Closing::ByView});
+    AddWinStreakWarning(popup.body);
+    return popup.WithView<UILoseWinStreakProgressPopup>({
+        .buttonClose = popup.close,
+        .buttonLeave = AddButton(popup.body, "Leave", "streak.warning.leave", {.tone = Tones::Red}),
+        .buttonRestart = AddButton(popup.body, "Restart", "streak.warning.restart", {.tone = Tones::Red}),
+    });
+}
+
+} // namespace pindra::scenes
