@@ -22,7 +22,7 @@ void UILosePopup::SetData(const std::any& data) {
     if (_context.LoseReasonConfig)
         ShowReason(*_context.LoseReasonConfig);
     ShowOffer(_context.Offer.has_value());
-    if (const auto& offer = _context.Offer; offer && _parts.offerView)
+    if (const auto& offer = _context.Offer)
         _parts.offerView->Setup(offer->OfferConfig, offer->OfferPurchasePlace, /*isInsideScreen*/ false);
     ShowPage();
 }

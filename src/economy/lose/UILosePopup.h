@@ -46,10 +46,7 @@ private:
 
     void ShowReason(const LoseReasonConfig& reason);
     void DestroyReasonView();
-    void ShowOffer(bool isShown) const {
-        if (_parts.offerView)
-            _parts.offerView->Object().SetActive(isShown);
-    }
+    void ShowOffer(bool isShown) const { _parts.offerView->Object().SetActive(isShown); }
     void ShowPage() const;
 
     void OnClickedKeepPlaying();

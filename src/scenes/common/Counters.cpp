@@ -13,19 +13,24 @@ namespace {
 
 const Vec2 CounterSize{340, 84};
 
+// The pill is opaque, because over a popup it covers the same counter on the dimmed screen.
+Counter AddTargetCounter(SceneObject& parent, std::string_view icon) {
+    const Counter counter = AddCounter(parent, icon, CounterSize, Palette::Navy);
+    counter.icon.On(Anchor::Left, {counter.icon.Rectangle().Size().x / 2, 0}).With<meta::FlyTarget>();
+    return counter;
+}
+
 } // namespace
 
 Counter AddCoinsCounter(SceneObject& parent) {
-    const Counter counter = AddCounter(parent, "ui/coin", CounterSize);
-    counter.icon.On(Anchor::Left, {counter.icon.Rectangle().Size().x / 2, 0}).With<meta::FlyTarget>();
+    const Counter counter = AddTargetCounter(parent, "ui/coin");
     counter.root.With<UIWidgetCoins>(counter.value);
     return counter;
 }
 
 Counter AddLivesCounter(SceneObject& parent) {
-    const Counter counter = AddCounter(parent, "ui/life", CounterSize);
+    const Counter counter = AddTargetCounter(parent, "ui/life");
     const float heartSize = counter.icon.Rectangle().Size().x;
-    counter.icon.On(Anchor::Left, {heartSize / 2, 0}).With<meta::FlyTarget>();
 
     // The infinite heart covers the count.
     const auto count = AddLabel(counter.icon, TextStyles::Outlined(TextStyles::Value.size, Tones::Red.dark));

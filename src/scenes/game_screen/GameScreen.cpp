@@ -6,6 +6,7 @@
 #include "economy/progress/UIWidgetLevelNumber.h"
 #include "gameplay/stage/PuzzleStage.h"
 #include "scenes/boosters/BoosterBar.h"
+#include "scenes/progress/DifficultyLooks.h"
 #include "scenes/theme/Theme.h"
 
 namespace pindra::scenes {
@@ -15,11 +16,11 @@ using namespace gameplay::StageLayout;
 
 namespace {
 
-Node<> AddDifficultyTag(SceneObject& parent, std::string_view icon, std::string_view term, const Tone& tone) {
+Node<> AddDifficultyTag(SceneObject& parent, const DifficultyLook& look) {
     const auto tag = AddRow(parent, {.spacing = 8, .padding = Insets::Symmetric(24, 6), .fit = Fit::Both});
-    AddRounded(tag, tone.base, 28);
-    AddIcon(tag, icon, 46);
-    AddText(tag, term, TextStyles::Outlined(34, tone.dark));
+    AddRounded(tag, look.tone.base, 28);
+    AddIcon(tag, look.icon, 46);
+    AddText(tag, look.name, TextStyles::Outlined(34, look.tone.dark));
     return tag.Hidden();
 }
 
@@ -29,8 +30,8 @@ void AddLevelTitle(SceneObject& parent) {
     number.With<UIWidgetLevelNumber>(number, LocalizedString{"game.level"});
 
     title.With<UIWidgetLevelDifficulty>(UIWidgetLevelDifficulty::Parts{
-        .listDifficultyHard = {AddDifficultyTag(title, "difficulty/hard", "difficulty.hard", Tones::Red)},
-        .listDifficultyVeryHard = {AddDifficultyTag(title, "difficulty/very-hard", "difficulty.very_hard", Tones::Purple)},
+        .listDifficultyHard = {AddDifficultyTag(title, DifficultyLooks::Hard)},
+        .listDifficultyVeryHard = {AddDifficultyTag(title, DifficultyLooks::VeryHard)},
         .isSetCurrentLevelOnEnable = true,
     });
 }

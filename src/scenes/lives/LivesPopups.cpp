@@ -21,7 +21,7 @@ UIPopup& AddOutOfLivesPopup(SceneObject& popups) {
     const auto infinity = AddIcon(heart, "ui/life-infinite", Sizes::HeroIcon);
     const auto countdown = AddRow(inset);
     AddText(countdown, "out_of_lives.next", TextStyles::Plain(TextStyles::Body.size));
-    const Counter timer = AddCounter(countdown, "ui/clock");
+    const Counter timer = AddCounter(countdown, "ui/clock", {310, 84}, Palette::Ink);
     const auto full = AddText(timer.root, "lives.full", timer.value->Style());
     inset.With<UIWidgetLives>(UIWidgetLives::Parts{
         .textLives = count, .contentMax = full, .infinityIcon = infinity, .textTimer = timer.value});

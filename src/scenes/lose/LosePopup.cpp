@@ -37,7 +37,7 @@ void BuildThrobbingBomb(SceneObject& root) {
 UIPopup& AddLosePopup(SceneObject& popups) {
     const PopupFrame popup = AddPopup(
         popups, {.id = PopupName::LosePopup, .title = "lose.title", .tone = Tones::Red, .closing = Closing::Never});
-    AddTopBar(popup);
+    AddTopBar(popup, {.hasLives = false});
 
     const auto reasonPage = AddColumn(popup.body).Named("ReasonPage");
     const Reason reason = AddReason(reasonPage, {}, {});

@@ -28,9 +28,8 @@ namespace {
 
 std::vector<ScreenTemplate> DeclareScreens() {
     return {
-        DeclarePreLoadingScreen(), DeclareLoadingScreen(), DeclareGameScreen(),      DeclareMetaLocationsScreen(),
-        DeclarePreLoadingScreen(), DeclareLoadingScreen(), DeclareMainScreen(),      DeclareGameScreen(),
-        DeclareWinScreen(),        DeclareStoreScreen(),   DeclareWinStreakScreen(),
+        DeclarePreLoadingScreen(), DeclareLoadingScreen(), DeclareGameScreen(),  DeclareMetaLocationsScreen(),
+        DeclareMainScreen(),       DeclareWinScreen(),     DeclareStoreScreen(), DeclareWinStreakScreen(),
     };
 }
 

@@ -22,6 +22,9 @@ constexpr int LevelCellCount = 5;
 constexpr float CellSize = 128;
 constexpr float CurrentCellSize = 176;
 
+// The white rim that lifts a thing off the grass.
+constexpr float HaloWidth = 10;
+
 void AddScenery(SceneObject& whole) {
     struct Cloud {
         Vec2 place;
@@ -32,8 +35,8 @@ void AddScenery(SceneObject& whole) {
         const auto cloud = AddPicture(whole, "main_screen/cloud", Color::White().WithAlpha(0.85f)).On(place);
         cloud.Size(cloud.Rectangle().Size() * scale).With<Sway>(Vec2(36 * scale, 0), Seconds(5 / scale));
     }
-    AddPicture(whole, "main_screen/landscape").On(Ground, {0, 40});
-    AddPicture(whole, "main_screen/workshop").On(Ground, {0, 570});
+    AddPicture(whole, "main_screen/landscape").On(Ground, {0, 60});
+    AddPicture(whole, "main_screen/workshop").On(Ground, {0, 590});
 }
 
 void AddLogo(SceneObject& parent) {
@@ -59,7 +62,7 @@ Ref<UIWidgetProgressLevel> AddLevelCell(SceneObject& row, Seconds delay) {
 
     const auto current = AddGroup(cell, "Current");
     AddRounded(current, Color::White(), CurrentCellSize)
-        .Place(Placement::Centred(Vec2(CurrentCellSize + 20)))
+        .Place(Placement::Centred(Vec2(CurrentCellSize + 2 * HaloWidth)))
         .With<Pulse>();
     AddCellFace(current, Tones::Orange, CurrentCellSize);
     const auto difficulty = AddDifficultyViews(cell, /*followsCurrentLevel*/ false, BuildDifficultCell);
@@ -70,7 +73,7 @@ Ref<UIWidgetProgressLevel> AddLevelCell(SceneObject& row, Seconds delay) {
 }
 
 std::vector<Ref<UIWidgetProgressLevel>> AddLevelRow(SceneObject& parent) {
-    const auto row = AddRow(parent, 60).On(Ground, {Sizes::SmallGap, 116});
+    const auto row = AddRow(parent, 60).On(Ground, {Sizes::SmallGap, 140});
     AddOutlinedBox(AddGroup(row, "Track").Floating().Fill(Insets::Symmetric(CellSize / 2, 44)), Palette::Cream,
                    Tones::Blue.dark, Sizes::Corner / 2);
 
@@ -101,7 +104,8 @@ void Build(const ScreenFrame& screen) {
     AddWinStreakButton(AddSideColumn(screen.safe, Anchor::TopRight));
 
     auto levels = AddLevelRow(screen.safe);
-    const auto beckoning = AddGroup(screen.safe, "Beckoning", Vec2(0)).On(Ground, {0, -112}).With<Pulse>(1.035f);
+    const auto beckoning = AddGroup(screen.safe, "Beckoning", Sizes::LargeButton + 2 * HaloWidth);
+    AddRounded(beckoning.On(Ground, {0, -112}).With<Pulse>(1.035f), Color::White(), 74);
     const auto play = AddButton(beckoning, "Play", "main.play", {.size = Sizes::LargeButton, .icon = "ui/play"});
 
     screen.WithView<UIMainScreen>({.buttonPlay = play, .widgetLevels = std::move(levels)});

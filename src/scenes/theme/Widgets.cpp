@@ -5,10 +5,10 @@
 
 namespace pindra::scenes {
 
-Counter AddCounter(SceneObject& parent, std::string_view icon, Vec2 size) {
+Counter AddCounter(SceneObject& parent, std::string_view icon, Vec2 size, Color pill) {
     const auto root = AddGroup(parent, "Counter", size);
     const float iconSize = size.y * 1.25f;
-    AddRounded(root, Palette::Glass, size.y / 2).Fill({.left = size.y / 4});
+    AddRounded(root, pill, size.y / 2).Fill({.left = size.y / 4});
     return {root, AddIcon(root, icon, iconSize).At(Anchor::Left),
             AddLabel(root, TextStyles::Outlined(size.y * 0.6f)).Fill({.left = iconSize, .right = size.y / 3})};
 }

@@ -14,7 +14,7 @@ struct Counter {
 };
 
 // A dark pill with an icon over its left end: coins, lives, a countdown.
-Counter AddCounter(SceneObject& parent, std::string_view icon, Vec2 size = {280, 84});
+Counter AddCounter(SceneObject& parent, std::string_view icon, Vec2 size = {280, 84}, Color pill = Palette::Glass);
 
 // Makes a button of the counter, with a plus over its right end.
 void AddPlus(const Counter& counter, std::string buttonName);

@@ -110,6 +110,11 @@ void Build(const ScreenFrame& screen) {
         AddTextButton(regularRoom, "RegularReward", "win.collect", {.tone = Tones::Blue, .size = RegularButtonSize});
     const Amount regularAmount = AddAmount(regular.row, RegularButtonSize.y);
 
+    // Once it is chosen it takes no more taps, but should not turn grey under the coins.
+    GlossyLook& look = regular.button.Object().RequireComponent<GlossyLook>();
+    look.SetTone(Tones::Blue);
+    look.SetEnabled(false);
+
     AddConfetti(screen.safe);
     const Counter coins = AddTopBar(screen.safe, {.hasLives = false}).coins;
     const auto flight = AddRewardFlight(screen.safe, "ui/coin", coins.icon);

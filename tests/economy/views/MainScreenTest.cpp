@@ -1,0 +1,56 @@
+#include "economy/lives/LivesService.h"
+#include "economy/progress/ProgressLevelService.h"
+#include "economy/views/ViewTest.h"
+
+namespace pindra::tests {
+
+using MainScreenTest = ViewTest;
+
+TEST_F(MainScreenTest, OnlyTheCurrentLevelShowsItsDifficulty) {
+    StartAt(7);
+    EXPECT_THAT(Texts(), IsSupersetOf({"7", "8", "9", "10", "11"}));
+    EXPECT_THAT(Texts(), Not(Contains("Hard")));
+
+    ResolveService<ProgressLevelService>().IncrementLevel();
+    EXPECT_THAT(Texts(), IsSupersetOf({"8", "12", "Hard"}));
+    ResolveService<ProgressLevelService>().DebugForceSetLevel(70);
+    EXPECT_THAT(Texts(), AllOf(Contains("Very Hard"), Not(Contains("Hard"))));
+}
+
+TEST_F(MainScreenTest, TheSelectedTabTakesNoTapsAndTheBarLeavesWithTheMenus) {
+    StartAt(7);
+    struct Tab {
+        std::string button, screen, caption;
+    };
+    for (const auto& [button, screen, caption] : {Tab{"TabMeta", "MetaLocationsScreen", "Build"},
+                                                  {"TabStore", "StoreScreen", "Store"},
+                                                  {"TabMain", "MainScreen", "Home"}}) {
+        Play("press " + button);
+        EXPECT_EQ(State()["screen"], screen);
+        EXPECT_THAT(Buttons(), AllOf(Not(Contains(button)), Contains(testing::StartsWith("Tab")).Times(2)));
+        EXPECT_THAT(Texts(), Contains(caption));
+    }
+
+    Play("press Play; until GameScreen");
+    EXPECT_THAT(Buttons(), Not(Contains(testing::StartsWith("Tab"))));
+}
+
+TEST_F(MainScreenTest, TheLivesCounterShowsFullARefillOrInfinity) {
+    StartAt(7);
+    LivesService& lives = ResolveService<LivesService>();
+    EXPECT_THAT(Texts(), IsSupersetOf({"5", "Full"}));
+
+    lives.RemoveLives(2);
+    Play("wait 1.5");
+    EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"3", "09:58"}), Not(Contains("Full"))));
+
+    lives.AddLives(2);
+    lives.Timer().TryApplyInfinity(2 * 3600);
+    Play("wait 0.5");
+    EXPECT_THAT(Texts(), AllOf(Contains("1h 59m"), Not(Contains("Full"))));
+
+    Play("clock 7200; wait 0.5");
+    EXPECT_THAT(Texts(), AllOf(Contains("Full"), Not(Contains("1h 59m"))));
+}
+
+} // namespace pindra::tests

@@ -1,0 +1,81 @@
+#include "economy/boosters/BoostersService.h"
+#include "economy/lives/LivesService.h"
+#include "economy/lose/UILosePopup.h"
+#include "economy/rewards/UIAcquireSingleRewardPopup.h"
+#include "economy/views/ViewTest.h"
+
+namespace pindra::tests {
+
+class PopupsTest : public ViewTest {
+protected:
+    static void ShowReward(const RewardConfig& reward) {
+        UI::Instance()->OpenPopup(PopupName::AcquireSingleRewardPopup,
+                                  UIAcquireSingleRewardPopup::UIContext{reward, [reward] { reward.Acquire({}); }});
+    }
+
+    static void CloseReward() { UI::Instance()->ClosePopup(PopupName::AcquireSingleRewardPopup); }
+    static int Hammers() { return ResolveService<BoostersService>().GetBoosterCount("BoosterHammer"); }
+};
+
+TEST_F(PopupsTest, ARewardShowsOneKindAndIsGrantedWhole) {
+    StartAt(1);
+    ShowReward({.CoinsCount = 50, .Boosters = {{"BoosterHammer", 2}}});
+    Play("wait 0.6");
+    EXPECT_THAT(Texts(), AllOf(Contains("+50"), Not(Contains("+2"))));
+    EXPECT_EQ(Coins(), 100);
+    Play("wait 0.1");
+    EXPECT_EQ(std::pair(Coins(), Hammers()), std::pair(150, 2));
+    EXPECT_THAT(Texts(), Contains("100"));
+    Play("wait 1.5");
+    EXPECT_THAT(Texts(), AllOf(Contains("150"), Not(Contains("100"))));
+    CloseReward();
+
+    ShowReward({.LivesInfinityInSec = 1800});
+    Play("wait 0.9");
+    EXPECT_THAT(Texts(), IsSupersetOf({"+30m", "Full"}));
+    Play("wait 1");
+    EXPECT_THAT(Texts(), Contains("29:58"));
+    CloseReward();
+
+    ShowReward({.Boosters = {{"BoosterHammer", 5}}});
+    EXPECT_EQ(Hammers(), 7);
+    CloseReward();
+
+    ShowReward({.CoinsCount = 1});
+    CloseReward();
+    Play("wait 1");
+    EXPECT_EQ(Coins(), 151) << "a popup that is closed early still grants";
+}
+
+TEST_F(PopupsTest, EachLoseReasonShowsItsOwnSentenceAndNoOther) {
+    StartAt(1);
+    const std::map<std::string, std::string> sentences{{"Bomb", "The bomb went off!"},
+                                                       {"NoMovesFrozen", "The ice blocks every move!"},
+                                                       {"NoMovesShutter", "The shutters block every move!"},
+                                                       {"OutOfSlots", "All the holes are full!"}};
+    for (const std::string reason : {"Bomb", "OutOfSlots", "Bomb", "NoMovesFrozen", "NoMovesShutter", "Unlisted"}) {
+        UI::Instance()->OpenPopup(
+            PopupName::LosePopup,
+            UILosePopup::UIContext{.LoseReasonConfig =
+                                       EconomicsConfig::Current().LoseConfig.GetLoseReasonConfig(reason),
+                                   .DebugIsClosePopupOnAnyButton = true});
+        Play("wait 0.5");
+        for (const auto& [id, sentence] : sentences)
+            EXPECT_THAT(Texts(), Contains(sentence).Times(id == reason ? 1 : 0)) << reason;
+        Play(reason == "Bomb" ? "press GiveUp" : "press KeepPlaying");
+        EXPECT_THAT(State()["popups"], IsEmpty());
+    }
+    EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(PopupsTest, OutOfLivesHidesASwitchedOffAdAndClosesForInfiniteLives) {
+    StartAt(7, {{"Lives", 0}});
+    EconomicsConfig::Current().AdsConfig.RewardedRefillLives.IsEnabled = false;
+    Play("press Play; wait 2");
+    EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("RefillPerCoins", "Close"));
+
+    ResolveService<LivesService>().Timer().TryApplyInfinity(60);
+    EXPECT_FALSE(UI::Instance()->IsPopupShown(PopupName::OutOfLivesPopup));
+}
+
+} // namespace pindra::tests
