@@ -65,11 +65,7 @@ void EngineTest::OverrideAsset(std::string_view name, std::string_view content) 
     namespace fs = std::filesystem;
     if (options.assetsFolder.empty()) {
         options.assetsFolder = _folder.Path() / "assets";
-        fs::create_directory(options.assetsFolder);
-        for (const std::string_view folder : Assets::DataFolders) {
-            if (const fs::path original = Assets::ProjectFolder() / folder; fs::exists(original))
-                fs::copy(original, options.assetsFolder / folder, fs::copy_options::recursive);
-        }
+        Assets::CopyDataTo(options.assetsFolder);
         if (_engine)
             Assets::Open(options.assetsFolder);
     }

@@ -1,5 +1,6 @@
 #include "playthrough/Playthrough.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/host/CommandLine.h"
 #include "playthrough/Expectation.h"
 
@@ -69,7 +70,7 @@ void Playthrough::RunLines(const std::filesystem::path& script) {
 void Playthrough::Obey(std::string_view directive, const std::filesystem::path& script) {
     std::string_view rest = directive;
     const std::string_view name = TakeWord(rest);
-    if (name == "options" || name == "prefs" || name == "now")
+    if (name == "options" || name == "prefs" || name == "now" || name == "assets")
         Require(!_game, "this belongs before the first command, or after a restart");
 
     if (name == "expect") {
@@ -90,6 +91,8 @@ void Playthrough::Obey(std::string_view directive, const std::filesystem::path& 
     } else if (name == "file") {
         const std::filesystem::path file = _dataFolder / std::filesystem::path(TakeWord(rest)).filename();
         WriteFile(file, rest);
+    } else if (name == "assets") {
+        OverlayAssets(script.parent_path() / rest);
     } else if (name == "restart" || name == "kill") {
         Stop(name == "kill", rest);
     } else if (name == "allow-error" && !rest.empty()) {
@@ -98,6 +101,13 @@ void Playthrough::Obey(std::string_view directive, const std::filesystem::path& 
         Require(name == "include", "unknown directive");
         RunLines(script.parent_path() / rest);
     }
+}
+
+void Playthrough::OverlayAssets(const std::filesystem::path& overlay) const {
+    namespace fs = std::filesystem;
+    if (!fs::exists(_assetsFolder))
+        Assets::CopyDataTo(_assetsFolder);
+    fs::copy(overlay, _assetsFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 void Playthrough::Command(std::string_view command, bool shouldSucceed) {
@@ -135,6 +145,8 @@ PlaytestProcess& Playthrough::Game() {
     WriteFile(preferences, std::exchange(_preferences, Json::object()).dump());
     std::vector<std::string> arguments{_playtest,   "--data", _dataFolder,       "--prefs",
                                        preferences, "--now",  _now.ToIsoString()};
+    if (std::filesystem::exists(_assetsFolder))
+        arguments.insert(arguments.end(), {"--assets", _assetsFolder});
     arguments.insert(arguments.end(), _options.begin(), _options.end());
     return _game.emplace(std::move(arguments), _logFile);
 }

@@ -22,6 +22,7 @@ public:
 private:
     void RunLines(const std::filesystem::path& script);
     void Obey(std::string_view directive, const std::filesystem::path& script);
+    void OverlayAssets(const std::filesystem::path& overlay) const;
     void Command(std::string_view command, bool shouldSucceed);
     void Stop(bool isKilled, std::string_view secondsAway);
     Json Facts();
@@ -32,6 +33,7 @@ private:
     std::filesystem::path _playtest;
     TemporaryFolder _folder;
     std::filesystem::path _dataFolder = _folder.Path() / "data";
+    std::filesystem::path _assetsFolder = _folder.Path() / "assets"; // Made when a script first changes an asset.
     std::filesystem::path _logFile = _folder.Path() / "log";
 
     // For the next start.

@@ -31,6 +31,14 @@ fs::path ProjectFolder() {
     return fs::path(Build::SourceDirectory()) / "assets";
 }
 
+void CopyDataTo(const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder);
+    for (const std::string_view name : DataFolders) {
+        if (const auto original = ProjectFolder() / name; std::filesystem::exists(original))
+            std::filesystem::copy(original, folder / name, std::filesystem::copy_options::recursive);
+    }
+}
+
 void Open(const fs::path& folder) {
     const fs::path chosen = folder.empty() ? ProjectFolder() : fs::absolute(folder);
     if (std::error_code error; !fs::is_directory(chosen, error))

@@ -21,6 +21,9 @@ std::string Read(std::string_view name);
 
 std::filesystem::path ProjectFolder();
 
+// Makes a new folder that can stand in for the project's, for a test that changes some of the files.
+void CopyDataTo(const std::filesystem::path& folder);
+
 // For the engine. Empty stands for the project's folder. Throws `StartupError` when it is no folder.
 void Open(const std::filesystem::path& folder);
 

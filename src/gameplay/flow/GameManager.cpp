@@ -61,6 +61,9 @@ void GameManager::OnRequestGameLevelLoad(const MessageRequestGameLevelLoad& mess
 void GameManager::OnRequestGameLevelUnLoad(const MessageRequestGameLevelUnLoad&) {
     ResetBonusSlots();
     GameEvent::LevelUnload->Raise();
+
+    // A hammer left in hand would strike in the next level.
+    SetHammerMode(HammerState::Off);
 }
 
 void GameManager::OnRequestGameLevelRestart(const MessageRequestGameLevelRestart&) {

@@ -10,9 +10,9 @@ using namespace economy;
 
 namespace {
 
-const Vec2 EntrySize{196, 160};
-constexpr float EntryIconSize = 124;
-const Vec2 BadgeOffset{-14, -20};
+const Vec2 EntrySize{200, 156};
+constexpr float EntryIconSize = 120;
+const Vec2 BadgeOffset{0, 20};
 
 // The button takes the object's name, which is the booster's id.
 void BuildEntry(SceneObject& entry) {
@@ -34,7 +34,7 @@ void BuildEntry(SceneObject& entry) {
 
     const Badge count = AddBadge(available);
     const Badge plus = AddBadge(available, Tones::Green);
-    plus.text->SetText("+");
+    AddIcon(plus.root, "ui/plus", 40).Floating();
 
     button.With<UIWidgetGameBoosterEntry>(UIWidgetGameBoosterEntry::Parts{
         .buttonBooster = button,
@@ -43,8 +43,8 @@ void BuildEntry(SceneObject& entry) {
         .contentAvailable = available,
         .icon = icon,
         .textCount = count.text,
-        .contentHasCount = count.root.On(Anchor::TopRight, BadgeOffset),
-        .contentNoCount = plus.root.On(Anchor::TopRight, BadgeOffset),
+        .contentHasCount = count.root.On(Anchor::BottomRight, BadgeOffset),
+        .contentNoCount = plus.root.On(Anchor::BottomRight, BadgeOffset),
         .underlayInGameLock = underlay,
         .iconInGameLock = fadedIcon,
     });
@@ -56,7 +56,7 @@ void BuildEntry(SceneObject& entry) {
 Node<> AddBoosterBar(SceneObject& parent) {
     const auto root = AddGroup(parent, "Boosters");
     const auto bar = AddGroup(root, "Bar");
-    const auto row = AddRow(bar, 2 * Sizes::Gap);
+    const auto row = AddRow(bar, 2 * Sizes::Gap).At(Anchor::Top, {0, -8});
 
     bar.With<UIWidgetGameBoosters>(
            UIWidgetGameBoosters::Parts{.viewObjectBoosterEntry = BuildEntry, .parentBoosters = row})
