@@ -1,0 +1,106 @@
+#include "economy/flows/FlowTest.h"
+
+
+#include "economy/lives/LivesService.h"
+#include "framework/messages/MessageManager.h"
+#include "meta/currency/MetaCurrencyService.h"
+#include "monetisation/win_streak/WinStreakService.h"
+
+namespace pindra::tests {
+namespace {
+
+using namespace economy;
+using FlowRulesTest = FlowTest;
+
+TEST_F(FlowRulesTest, WhereAWinLeads) {
+    struct Case {
+        int levelNumber;
+        int lives;
+        int metaCurrency;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {4, 5, 0, "GameScreen"}, {4, 0, 0, "MainScreen"},  {5, 0, 0, "MetaLocationsScreen"}, {7, 5, 0, "GameScreen"},
+        {7, 0, 0, "MainScreen"}, {11, 5, 0, "MainScreen"}, {7, 5, 500, "MainScreen"},
+    };
+    SetConfig("/AdsConfig/IsEnabledAnyInters", false);
+    SetConfig("/MetaLocationsConfig/MinCompletedLevelNumberToAddCurrencyAfterWin", 100);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("level {}, {} lives", each.levelNumber, each.lives));
+        StartInLevel(each.levelNumber);
+        ResolveService<LivesService>().SetLives(each.lives);
+        ResolveService<meta::MetaCurrencyService>().SetMetaCurrency(each.metaCurrency);
+        App().WinLevel();
+        App().ExitWinScreenRegularReward(each.levelNumber, {});
+        Play("wait 1.8");
+        EXPECT_EQ(State()["screen"], "WinScreen");
+        Play("wait 0.3");
+        EXPECT_EQ(State()["screen"], each.screen);
+    }
+}
+
+TEST_F(FlowRulesTest, InterstitialsBeginAtALevelOrAfterADelayAndMayCarryAReward) {
+    const auto isAdShownAfterWinning = [this](int levelNumber) {
+        StartInLevel(levelNumber);
+        App().WinLevel();
+        App().ExitWinScreenRegularReward(levelNumber, {});
+        Play("wait 2");
+        return State()["screen"] == "WinScreen";
+    };
+    SetConfig("/AdsConfig/MinLevelNumberToShowInterstitial", 7);
+    EXPECT_FALSE(isAdShownAfterWinning(6));
+    EXPECT_TRUE(isAdShownAfterWinning(7));
+
+    SetConfig("/AdsConfig/InterStartPoint", "Delay");
+    EXPECT_FALSE(isAdShownAfterWinning(7));
+
+    SetConfig("/AdsConfig/MinDelayToShowInterstitialInSec", 1);
+    SetConfig("/AdsConfig/InterAfterWinScreen/RewardsPool", Json::parse(R"([{"CoinsCount": 7}])"));
+    ASSERT_TRUE(isAdShownAfterWinning(4));
+    Play("until AdClose; press AdClose; until AcquireSingleRewardPopup; until GameScreen");
+    EXPECT_EQ(Coins(), 117);
+}
+
+TEST_F(FlowRulesTest, AStreakAtStakeIsWarnedOfFirstAndLostOnlyByGoingOn) {
+    const auto score = [] { return ResolveService<monetisation::WinStreakService>().Progression().CurrentScore(); };
+    SetConfig("/AdsConfig/IsEnabledAnyInters", false);
+    StartInLevelWithStreak();
+    Play("press Pause; press Home; until LoseWinStreakProgressPopup; press Close");
+    Play("press Restart; press Restart; until LoseLivePopup; press Close");
+    Play("screw 3; screw 4; until LosePopup; press GiveUp");
+    EXPECT_EQ(State()["popups"], Json::array({"LosePopup"}));
+    Play("press GiveUp; until LoseLivePopup; press Close");
+    EXPECT_EQ(score(), 2);
+
+    Play("press GiveUp; press Leave; until MainScreen");
+    EXPECT_LT(score(), 2);
+    EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(FlowRulesTest, NobodyIsAskedAboutALifeThatIsNotAtStake) {
+    SetConfig("/AdsConfig/IsEnabledAnyInters", false);
+    StartInLevel(4);
+    ResolveService<LivesService>().Timer().TryApplyInfinity(600);
+    Play("press Restart; until Pause; screw 3; screw 4; until LosePopup; press GiveUp; until MainScreen");
+    EXPECT_EQ(CountEvents("game_restart_level"), 1);
+    EXPECT_EQ(Lives(), 5);
+
+    SetConfig("/LivesConfig/IsWaitForFirstActionOnLevel", true);
+    StartInLevel(4);
+    Play("press Pause; press Home; until MainScreen");
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(FlowRulesTest, ABoosterCanWaitForThePuzzleToAnnounceIt) {
+    SetConfig("/BoostersConfig/BoostersList/0/IsWaitForAvailabilityMessageOnLevel", true);
+    StartInLevel(3);
+    DispatchMessage(gameplay::MessageBoosterIsAvailableOnLevel{"BoosterHammer"});
+    EXPECT_THAT(State()["buttons"], testing::UnorderedElementsAre("Pause", "Restart"));
+
+    DispatchMessage(gameplay::MessageBoosterIsAvailableOnLevel{"BoosterExtraHole"});
+    Play("press Get; press BoosterExtraHole");
+    EXPECT_EQ(State()["puzzle"]["holding"].size(), 3);
+}
+
+} // namespace
+} // namespace pindra::tests
