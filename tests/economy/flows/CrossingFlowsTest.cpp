@@ -26,7 +26,7 @@ protected:
         EXPECT_EQ(state["popups"], isWinning ? Json::array() : Json::array({"LosePopup"}));
         EXPECT_EQ(LevelNumber(), levelNumber + isWinning);
         EXPECT_EQ(Lives(), 5);
-        EXPECT_EQ(CountEvents("game_complete_level"), 1);
+        EXPECT_EQ(CountEvents(isWinning ? "game_complete_level" : "game_fail_level"), 1);
         EXPECT_EQ(CountEvents("game_start_level"), 1);
         EXPECT_FALSE(IsBannerShown());
     }
