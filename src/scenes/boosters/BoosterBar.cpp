@@ -33,8 +33,9 @@ void BuildEntry(SceneObject& entry) {
     fadedIcon->SetAlpha(0.45f);
 
     const Badge count = AddBadge(available);
-    const Badge plus = AddBadge(available, Tones::Green);
-    AddIcon(plus.root, "ui/plus", 40).Floating();
+    const auto plus = AddGroup(available, "Plus", Vec2(Sizes::SmallIcon));
+    AddOutlinedBox(plus, Tones::Green.base, Color::White(), Sizes::SmallIcon / 2);
+    AddIcon(plus, "ui/plus", 38);
 
     button.With<UIWidgetGameBoosterEntry>(UIWidgetGameBoosterEntry::Parts{
         .buttonBooster = button,
@@ -44,7 +45,7 @@ void BuildEntry(SceneObject& entry) {
         .icon = icon,
         .textCount = count.text,
         .contentHasCount = count.root.On(Anchor::BottomRight, BadgeOffset),
-        .contentNoCount = plus.root.On(Anchor::BottomRight, BadgeOffset),
+        .contentNoCount = plus.On(Anchor::BottomRight, BadgeOffset),
         .underlayInGameLock = underlay,
         .iconInGameLock = fadedIcon,
     });
