@@ -24,7 +24,6 @@ public:
 
     explicit UISettingsPopup(const Parts& parts) : _parts(parts) {}
 
-    // This store restores by itself.
     static constexpr bool IsRestorePurchasesAvailable() { return false; }
 
     void SetData(const std::any& data) override;

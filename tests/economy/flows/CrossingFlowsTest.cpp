@@ -4,6 +4,7 @@
 #include "economy/lives/LivesService.h"
 #include "framework/messages/MessageManager.h"
 #include "framework/ui/UI.h"
+#include "gameplay/flow/GameManager.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
@@ -13,7 +14,7 @@ using namespace economy;
 
 class CrossingFlowsTest : public FlowTest {
 protected:
-    // Runs a frame or two, so that a flow that waits can go on.
+    // Then runs a few frames, so that a flow that waits can go on.
     void CloseBehindItsBack(std::string_view popupId) {
         ASSERT_TRUE(UI::Instance()->IsPopupShown(popupId));
         UI::Instance()->ClosePopup(popupId);
@@ -81,6 +82,23 @@ TEST_F(CrossingFlowsTest, AResultUnderAnAdStandsAndAWatchedVideoStillPays) {
     Play("until AdClose; press AdClose; wait 1");
     ExpectOnlyTheResult(false, 4);
     EXPECT_EQ(ResolveService<BoostersService>().GetBoosterCount("BoosterExtraHole"), 1);
+}
+
+TEST_F(CrossingFlowsTest, ABombThatWentOffIsNotReportedToTheNextAttempt) {
+    const std::filesystem::path file = options.run.assetsFolder / "levels/trial.json";
+    Json level = ParseJsonFile(file);
+    level["plates"][2]["holes"][0]["bomb"] = 1;
+    ASSERT_FALSE(Files::Replace(file, level.dump()));
+    SetConfig("/AdsConfig/IsEnabledAnyInters", false);
+
+    StartInLevel(4);
+    Play("screw 0");
+    ASSERT_TRUE(Driver().RunUntil([] { return !gameplay::GameManager::GameInProgress(); }, 2s));
+    App().LoseLivePopupLeaveAndGiveUp(false, "SettingsPopup");
+    App().StartCurrentLevel(false);
+    Play("wait 3");
+    EXPECT_EQ(CountEvents("game_fail_level"), 0);
+    EXPECT_THAT(State()["buttons"], Contains("Pause"));
 }
 
 TEST_F(CrossingFlowsTest, ASecondRequestStartsNoSecondFlow) {
