@@ -15,6 +15,7 @@ struct Canvases {
     std::vector<Ref<Canvas>> known;
     std::vector<const Canvas*> sorted;
     Subscription overlay;
+    const SceneObject* occluderAhead = nullptr; // While drawing: nothing is painted until this object is reached.
 };
 
 RunLocal<Canvases> canvases;
@@ -139,21 +140,32 @@ void Canvas::OnEnable() {
     Drawable::OnEnable();
     if (std::ranges::find(canvases->known, Ref(this)) == canvases->known.end())
         canvases->known.emplace_back(this);
-    if (!canvases->overlay.IsActive()) {
-        canvases->overlay = Painter::OverlayRequested().Subscribe([](Painter& painter) {
-            for (const Canvas* const canvas : InDrawingOrder()) {
-                if (!canvas->IsSeenByCameras())
-                    canvas->Draw(painter);
-            }
+    if (!canvases->overlay.IsActive())
+        canvases->overlay = Painter::OverlayRequested().Subscribe(DrawOverlay);
+    Fit();
+}
+
+void Canvas::DrawOverlay(Painter& painter) {
+    const auto ordered = InDrawingOrder();
+    for (const Canvas* const canvas : ordered) {
+        canvas->Walk([&](const Component& component, const CanvasState& state) {
+            if (typeid(component) == typeid(Occluder) && state.alpha >= 1 && !canvas->IsSeenByCameras())
+                canvases->occluderAhead = &component.Object();
         });
     }
-    Fit();
+    for (const Canvas* const canvas : ordered) {
+        if (!canvas->IsSeenByCameras())
+            canvas->Draw(painter);
+    }
+    canvases->occluderAhead = nullptr;
 }
 
 void Canvas::Paint(Painter& painter, Color tint) const {
     const Canvas& root = Around(Object());
     Walk([&](const Component& component, const CanvasState& state) {
-        if (state.alpha <= 0 || &component == this)
+        if (canvases->occluderAhead == &component.Object())
+            canvases->occluderAhead = nullptr;
+        if (canvases->occluderAhead || state.alpha <= 0 || &component == this)
             return;
         const Color faded = tint.WithAlpha(tint.a * state.alpha);
         painter.SetClip(state.clip);

@@ -32,6 +32,10 @@ struct CanvasState {
     std::optional<Rect> clip; // In screen pixels.
 };
 
+// For a graphic that fills the screen and is opaque: unless it is faded, overlay canvases draw nothing that lies under
+// it.
+class Occluder final : public Component {};
+
 struct ShownGraphic {
     const Graphic* graphic;
     CanvasState state;
@@ -71,6 +75,7 @@ private:
     void Paint(Painter& painter, Color tint) const override;
 
     static std::span<const Canvas* const> InDrawingOrder();
+    static void DrawOverlay(Painter& painter);
     void Fit();
 
     // Calls `visit(component, state)` for what this canvas draws.

@@ -18,14 +18,14 @@ void SpanHeight(RectTransform& rectangle, float bottom, float top) {
 
 void UITempProgressLine::Setup(const MilestoneConfig& milestoneConfig, int heldOccasionsCount, int bestScore) {
     Setup(milestoneConfig.Score, bestScore);
-    _parts.milestoneMark->SetActive(true);
+    ShowMilestoneMarks(true);
     ShowReward(milestoneConfig.GetRewardConfig(heldOccasionsCount));
 }
 
 void UITempProgressLine::Setup(int score, int bestScore) {
     _score = score;
     _parts.textScore->SetNumber(score);
-    _parts.milestoneMark->SetActive(false);
+    ShowMilestoneMarks(false);
     _parts.bestScoreMark->SetActive(score == bestScore);
     ShowReward({});
 }
@@ -33,6 +33,11 @@ void UITempProgressLine::Setup(int score, int bestScore) {
 void UITempProgressLine::SetCurrentScore(int currentScore) {
     _parts.currentScoreMark->SetActive(_score == currentScore);
     _parts.reachedMark->SetActive(_score <= currentScore);
+}
+
+void UITempProgressLine::ShowMilestoneMarks(bool isShown) {
+    for (const Ref<SceneObject>& mark : _parts.milestoneMarks)
+        mark->SetActive(isShown);
 }
 
 void UITempProgressLine::ShowReward(const economy::RewardConfig& reward) {

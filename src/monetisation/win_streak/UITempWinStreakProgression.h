@@ -11,7 +11,7 @@ class UITempProgressLine final : public Component {
 public:
     struct Parts {
         Ref<Label> textScore;
-        Ref<SceneObject> milestoneMark;
+        std::vector<Ref<SceneObject>> milestoneMarks;
         Ref<SceneObject> currentScoreMark;
         Ref<SceneObject> bestScoreMark;
         Ref<SceneObject> reachedMark;
@@ -26,6 +26,7 @@ public:
     void SetCurrentScore(int currentScore);
 
 private:
+    void ShowMilestoneMarks(bool isShown);
     void ShowReward(const economy::RewardConfig& reward);
 
     Parts _parts;

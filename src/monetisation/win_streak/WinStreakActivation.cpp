@@ -52,6 +52,13 @@ bool WinStreakActivation::HandleActivation() {
 }
 
 void WinStreakActivation::BeginEvent() {
+    // An event that ran out under the player's eyes has left its score behind, with all its rewards paid.
+    SaveDataWinStreak& data = _model->Data();
+    if (_state == ActivationState::Inactive && data.CurrentScore.Value() == data.LastSeenScore.Value()) {
+        data.LastSeenScore.SetValue(0);
+        data.CurrentScore.SetValue(0);
+    }
+
     _timerInactiveState->ResetEndTime();
     _timerActiveState->SetupEndTime(false);
     SetCurrentActivationState(ActivationState::Active);

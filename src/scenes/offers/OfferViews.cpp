@@ -35,8 +35,8 @@ PopupFrame AddOfferPopup(SceneObject& popups, const PopupOptions& options) {
 UIPopup& AddMainDailyOfferPopup(SceneObject& popups) {
     const PopupFrame popup = AddOfferPopup(
         popups, {.id = PopupName::MainDailyOfferPopup, .title = "offer.daily.title", .tone = Tones::Orange});
-    const auto ending = AddRow(popup.stack);
-    AddText(ending, "offer.ends_in", TextStyles::Value);
+    const auto ending = AddRow(popup.body);
+    AddText(ending, "offer.ends_in", TextStyles::Plain(TextStyles::Body.size));
     AddCountdown<UIWidgetOfferExpireTimer>(ending);
     popup.panel.Object().AddComponent<UIWidgetClosePopupOnOfferExpireTime>();
     return popup.panel;

@@ -18,10 +18,10 @@ constexpr Insets WindowInsets{.left = 18, .top = 18, .right = 18, .bottom = 152}
 constexpr float FootHeight = 118;
 constexpr Insets FootMargins{.left = 28, .right = 28, .bottom = 24};
 
-const Vec2 CoinsCardSize{322, 490};
+const Vec2 CoinsCardSize{322, 530};
 const Vec2 BuyButtonSize{266, 108};
-constexpr float WideCardHeight = 430;
-constexpr float WidePictureSize = 270;
+constexpr float WideCardHeight = 456;
+constexpr float WidePictureSize = 264;
 constexpr float StorePrizeSize = 138;
 
 struct Card {
@@ -49,10 +49,12 @@ ButtonNode AddBuyButton(SceneObject& parent, CardParts& parts, Vec2 size) {
 }
 
 Node<> AddCoinsAmount(SceneObject& parent, CardParts& parts, float height) {
-    const auto row = AddRow(parent, Sizes::Rim);
+    const auto row =
+        AddRow(parent, {.spacing = height * 0.12f, .padding = {.right = height * 0.36f}, .fit = Fit::Both});
+    AddRounded(row, Palette::Ink, height / 2).Fill({height / 4, Sizes::Rim / 2, 0, Sizes::Rim / 2});
     AddIcon(row, "ui/coin", height);
     parts.containerCoins = row;
-    parts.textCoinsCount = AddLabel(row, TextStyles::Outlined(height, Palette::Navy, Palette::Gold));
+    parts.textCoinsCount = AddLabel(row, TextStyles::Plain(height * 0.72f, Palette::Gold));
     return row;
 }
 
@@ -62,7 +64,7 @@ Node<> AddHero(SceneObject& parent, CardParts& parts, float size) {
     AddRays(hero, size * 1.15f);
     parts.picture = AddIcon(hero, "store/gift-red", size);
     parts.fxSunList.push_back(AddSparkles(hero, size * 0.7f));
-    AddCoinsAmount(hero, parts, size * 0.21f).On(Anchor::Bottom, {0, size * 0.1f});
+    AddCoinsAmount(hero, parts, size * 0.24f).On(Anchor::Bottom, {0, size * 0.1f});
     return hero;
 }
 
@@ -93,7 +95,7 @@ Node<> AddDiscountBadge(SceneObject& parent, CardParts& parts, float size) {
 
 Node<Label> AddOldPrice(SceneObject& parent, CardParts& parts, const TextStyle& style) {
     const auto price = AddLabel(parent, style);
-    const auto stroke = AddGroup(price, "Stroke").Place({Anchor::Left, Anchor::Right, Anchor::Centre, {}, {12, 6}});
+    const auto stroke = AddGroup(price, "Stroke").Place({Anchor::Left, Anchor::Right, Anchor::Centre, {}, {12, 4}});
     stroke.With<Image>(Sprite(), Tones::Red.base).Object().SetLocalRotation(RotationZ(7));
     parts.containersDiscount.emplace_back(price);
     parts.textPriceBeforeDiscount = price;
@@ -116,7 +118,7 @@ WideCard AddWideCard(SceneObject& parent, CardParts& parts, std::string_view spr
     const TextStyle titleStyle = TextStyles::Aligned(TextStyles::Outlined(60, tone.dark), TextAlign::Left);
     parts.textTitle = AddLabel(card.foot, titleStyle).Width(width * 0.42f).At(Anchor::Left, {Sizes::SmallGap, 0});
     const auto buy = AddBuyButton(card.foot, parts, BuyButtonSize).At(Anchor::Right);
-    AddOldPrice(card.foot, parts, TextStyles::Outlined(44, tone.dark))
+    AddOldPrice(card.foot, parts, TextStyles::Plain(46, Palette::Navy))
         .At(Anchor::Right, {-BuyButtonSize.x - Sizes::SmallGap * 1.5f, 0});
     AddDiscountBadge(card.root, parts, 150).On(Anchor::TopRight, {-36, -20});
     return {card, hero, goods, buy};
@@ -127,10 +129,10 @@ WideCard AddWideCard(SceneObject& parent, CardParts& parts, std::string_view spr
 ProductCard AddCoinsCard(SceneObject& parent) {
     CardParts parts;
     const Card card = AddCard(parent, "store/card-blue", CoinsCardSize);
-    parts.textTitle = AddLabel(card.window, TextStyles::Plain(32, Palette::SoftInk))
-                          .Place(Placement::TopBand(48, Insets::All(Sizes::Rim * 1.5f)));
-    parts.picture = AddIcon(card.window, "store/coins-few", 226).At(Anchor::Top, {0, -46});
-    AddCoinsAmount(card.window, parts, 56).On(Anchor::Bottom, {0, 40});
+    parts.textTitle =
+        AddLabel(card.window, TextStyles::Plain(31)).Place(Placement::TopBand(48, Insets::All(Sizes::Rim * 1.5f)));
+    parts.picture = AddIcon(card.window, "store/coins-few", 236).At(Anchor::Top, {0, -54});
+    AddCoinsAmount(card.window, parts, 68).On(Anchor::Bottom, {0, 46});
     AddBuyButton(card.foot, parts, BuyButtonSize);
     return Finish(card.root, std::move(parts));
 }
@@ -174,7 +176,7 @@ ProductCard AddOfferCard(SceneObject& parent, float prizeSize) {
     AddDiscountBadge(hero, parts, 210).On(Anchor::TopRight, {50, -100});
 
     AddPrizeRow(AddGroup(card, "Goods", {Sizes::CardContentWidth, prizeSize * 1.35f}), parts, prizeSize);
-    AddOldPrice(card, parts, TextStyles::Plain(56, Palette::SoftInk));
+    AddOldPrice(card, parts, TextStyles::Plain(56));
     AddBuyButton(card, parts, Sizes::Button);
     return Finish(card, std::move(parts));
 }

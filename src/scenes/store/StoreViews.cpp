@@ -90,7 +90,7 @@ ScreenTemplate DeclareStoreScreen() {
 
 UIPopup& AddStorePopup(SceneObject& popups) {
     const OverlayFrame popup = AddOverlay(popups, {.id = PopupName::StorePopup, .isModal = false});
-    AddBackdrop(popup.whole, Backdrops::Night);
+    AddBackdrop(popup.whole, Backdrops::Night).With<Occluder>();
 
     const TopBar bar = AddStorefront(popup, UIStoreProduct::IconOrderInPopup);
     const auto close = AddCloseButton(bar.root).At(Anchor::Right);

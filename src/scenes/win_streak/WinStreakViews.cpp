@@ -17,13 +17,22 @@ namespace {
 
 using ScreenParts = UIWinStreakScreen::Parts;
 
-constexpr float HeadHeight = 560;
+constexpr float HeadHeight = 590;
 constexpr float FootHeight = 290;
+
+// The track climbs through them.
+void AddClouds(SceneObject& parent) {
+    for (const Vec2 place : {Vec2(0.06f, 0.2f), Vec2(0.86f, 0.3f), Vec2(0.94f, 0.5f), Vec2(0.08f, 0.6f)}) {
+        AddPicture(parent, "main_screen/cloud", Color::White().WithAlpha(0.4f))
+            .On(place)
+            .With<Sway>(Vec2(Sizes::Gap, 0), Seconds(4 + 4 * place.y));
+    }
+}
 
 // The title, the trophy, and beside that the rule, the state and the time left.
 void AddHead(SceneObject& parent, ScreenParts& parts) {
     const auto head = AddGroup(parent, "Head").Place(Placement::TopBand(HeadHeight));
-    AddShowcase(head, "streak/trophy", 280).root.On(Anchor::BottomLeft, {220, 170}).With<PopIn>();
+    AddShowcase(head, "streak/trophy", 280).root.On(Anchor::BottomLeft, {220, 190}).With<PopIn>();
 
     const auto title = AddRibbon(head, "streak.title", Tones::Orange).root;
     title.Width(Sizes::Button.x).At(Anchor::Top, {0, -Sizes::Margin});
@@ -31,7 +40,7 @@ void AddHead(SceneObject& parent, ScreenParts& parts) {
         AddRoundButton(head, "OpenMainScreen", "ui/home")
             .At(Anchor::TopRight, Vec2(-Sizes::SmallGap * 1.5f, -Sizes::Margin - Sizes::SmallGap));
 
-    const auto facts = AddColumn(head, Sizes::Gap).On(Anchor::BottomRight, {-350, 170});
+    const auto facts = AddColumn(head, Sizes::Gap).On(Anchor::BottomRight, {-350, 190});
     AddText(facts, "streak.rule", TextStyles::Wrapped(TextStyles::Outlined(48))).Width(Sizes::Button.x);
 
     const auto status = AddRow(facts, Sizes::Gap);
@@ -64,8 +73,9 @@ void AddFoot(SceneObject& parent, ScreenParts& parts) {
 } // namespace
 
 ScreenTemplate DeclareWinStreakScreen() {
-    return DeclareScreen(ScreenName::WinStreakScreen, Backdrops::Night, [](const ScreenFrame& screen) {
+    return DeclareScreen(ScreenName::WinStreakScreen, Backdrops::Sky, [](const ScreenFrame& screen) {
         ScreenParts parts;
+        AddClouds(screen.whole);
         AddHead(screen.safe, parts);
         parts.winStreakProgression =
             AddWinStreakTrack(screen.safe).Fill({Sizes::Margin, HeadHeight, Sizes::Margin, FootHeight});
