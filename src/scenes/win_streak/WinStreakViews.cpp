@@ -22,7 +22,7 @@ constexpr float FootHeight = 290;
 
 // The track climbs through them.
 void AddClouds(SceneObject& parent) {
-    for (const Vec2 place : {Vec2(0.06f, 0.2f), Vec2(0.86f, 0.3f), Vec2(0.94f, 0.5f), Vec2(0.08f, 0.6f)}) {
+    for (const Vec2& place : {Vec2(0.06f, 0.2f), Vec2(0.86f, 0.3f), Vec2(0.94f, 0.5f), Vec2(0.08f, 0.6f)}) {
         AddPicture(parent, "main_screen/cloud", Color::White().WithAlpha(0.4f))
             .On(place)
             .With<Sway>(Vec2(Sizes::Gap, 0), Seconds(4 + 4 * place.y));
