@@ -19,6 +19,10 @@ std::string PurchaseButtonName(const std::string& productId) {
     return "Purchase:" + productId.substr(productId.rfind('.') + 1);
 }
 
+std::string GetPurchaseProductPriceText(const services::StoreProduct& product) {
+    return PriceText::GetPriceWithCurrency(product.localizedPrice, product.isoCurrencyCode, Font::Get());
+}
+
 } // namespace
 
 UIStoreProduct::UIStoreProduct(Parts parts)
@@ -108,7 +112,7 @@ Task<> UIStoreProduct::AsyncShowLivePrice() {
 
     const services::StoreProduct& live = *store->TryGetProductById(_product->ProductId);
     _storeProductId = live.id;
-    _parts.textPrice->SetText(PriceText::GetPriceWithCurrency(live.localizedPrice, live.isoCurrencyCode, Font::Get()));
+    _parts.textPrice->SetText(GetPurchaseProductPriceText(live));
     ShowPriceBeforeDiscount(live.localizedPrice, live.isoCurrencyCode);
 }
 

@@ -12,7 +12,6 @@ using namespace economy;
 
 namespace {
 
-constexpr float TabHeight = 190;
 constexpr float SelectedRise = 22;
 
 // The bar runs on beneath the safe area, to the edge of any screen.

@@ -54,9 +54,9 @@ Template Row(ProductCard (*addCard)(SceneObject&), int count) {
 
 // The list under a shop's sign and awning. Gives the bar on the sign.
 template <class Panel>
-TopBar AddStorefront(const PanelFrame<Panel>& frame, int iconOrder) {
+TopBar AddStorefront(const PanelFrame<Panel>& frame, float bottomInset, int iconOrder) {
     const ScrollList list = AddScrollList(frame.safe, RowSpacing, {.top = AwningHeight});
-    list.view.Fill({.top = SignHeight});
+    list.view.Fill({.top = SignHeight, .bottom = bottomInset});
 
     // The cards' pictures pass under the awning too. The sign reaches up under a notch.
     const auto front =
@@ -79,20 +79,21 @@ UIStoreConfig DeclareStoreLayout() {
                       {StoreGroupId::Bundles, Header("store.group.bundles"), Row(AddBundleCard, 1)},
                       {StoreGroupId::Coins, Header("store.group.coins"), Row(AddCoinsCard, 3)}},
         .PaddingLineViewObject = Spacer(0),
-        .BottomLineViewObject = Spacer(BottomBarHeight - 2 * RowSpacing),
+        .BottomLineViewObject = Spacer(Sizes::SmallGap),
     };
 }
 
 ScreenTemplate DeclareStoreScreen() {
-    return DeclareScreen(ScreenName::StoreScreen, Backdrops::Night,
-                         [](const ScreenFrame& screen) { AddStorefront(screen, UIStoreProduct::IconOrderInScreen); });
+    return DeclareScreen(ScreenName::StoreScreen, Backdrops::Night, [](const ScreenFrame& screen) {
+        AddStorefront(screen, TabHeight, UIStoreProduct::IconOrderInScreen);
+    });
 }
 
 UIPopup& AddStorePopup(SceneObject& popups) {
     const OverlayFrame popup = AddOverlay(popups, {.id = PopupName::StorePopup, .isModal = false});
     AddBackdrop(popup.whole, Backdrops::Night).With<Occluder>();
 
-    const TopBar bar = AddStorefront(popup, UIStoreProduct::IconOrderInPopup);
+    const TopBar bar = AddStorefront(popup, 0, UIStoreProduct::IconOrderInPopup);
     const auto close = AddCloseButton(bar.root).At(Anchor::Right);
     bar.root.With<UIWidgetDelayedClickClosePopup>(PopupName::StorePopup, close);
     return popup.panel;
