@@ -47,7 +47,7 @@ void Painter::DrawMesh(const Mesh& mesh, Sprite sprite, Color tint) {
     _list.Add(mesh, _transform, sprite.Entry().uv, tint, {_material, sprite.Entry().page, _clip});
 }
 
-void Painter::DrawText(const TextLayout& layout, Vec2 centre, Color tint) {
+void Painter::DrawText(const TextLayout& layout, Vec2 centre, Color tint, const std::function<void(Mesh&)>& modify) {
     const TextStyle& style = layout.Style();
     const float size = layout.FittedSize();
     const float pixelsPerEm = size * PixelsPerUnit(centre);
@@ -71,6 +71,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 centre, Color tint) {
     }
     for (const TextLayout::Glyph& glyph : layout.Glyphs())
         addGlyph(glyph, 0, 0, glyph.color.value_or(style.color));
+    if (modify)
+        modify(mesh);
     _list.Add(mesh, _transform, {{0, 0}, {1, 1}}, tint, {_material, GlyphTexture, _clip});
 }
 

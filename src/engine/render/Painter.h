@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <functional>
 #include <optional>
 
 namespace pindra::engine {
@@ -52,8 +53,9 @@ public:
 
     void DrawMesh(const Mesh& mesh, Sprite sprite = {}, Color tint = {});
 
-    // `centre` is that of the layout's box.
-    void DrawText(const TextLayout& layout, Vec2 centre = {}, Color tint = {});
+    // `centre` is that of the layout's box. `modify` may rewrite the letters' vertices.
+    void DrawText(const TextLayout& layout, Vec2 centre = {}, Color tint = {},
+                  const std::function<void(Mesh&)>& modify = {});
 
     // An empty mesh to fill and hand to `DrawMesh` at once, for shapes that are made anew in every frame.
     Mesh& ScratchMesh();

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/Painter.h"
+#include "engine/ui/MeshEffects.h"
 
 namespace pindra::engine {
 
@@ -43,11 +44,7 @@ void Image::Paint(Painter& painter, Color tint) const {
             vertex.color =
                 Lerp(_gradient->bottom, _gradient->top, InverseLerp(rect.min.y, rect.max.y, vertex.position.y));
     }
-    for (int i = 0; i < Object().ComponentCount(); ++i) {
-        const Component& sibling = Object().ComponentAt(i);
-        if (const auto* const effect = dynamic_cast<const IMeshEffect*>(&sibling); effect && sibling.IsEnabled())
-            effect->ModifyMesh(mesh);
-    }
+    ApplyMeshEffects(Object(), mesh);
     painter.DrawMesh(mesh, _sprite, tint);
 }
 

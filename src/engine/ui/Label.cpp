@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/render/Painter.h"
+#include "engine/ui/MeshEffects.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +27,7 @@ void Label::SetStyle(const TextStyle& style) {
 void Label::Paint(Painter& painter, Color tint) const {
     const Rect& rect = Rectangle().LocalRect();
     _layout.Set(_text, _style, rect.Size());
-    painter.DrawText(_layout, rect.Centre(), tint);
+    painter.DrawText(_layout, rect.Centre(), tint, [this](Mesh& mesh) { ApplyMeshEffects(Object(), mesh); });
 }
 
 void LabelFitter::Arrange() {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/assets/Assets.h"
-#include "engine/assets/Json.h"
 #include "engine/core/TypeName.h"
 #include "sdk/Vossel.h"
 #include "sdk/settings/VosselConstants.h"
+#include "utilities/assets/ScriptableSingleton.h"
 
 namespace pindra::sdk {
 
@@ -25,11 +24,8 @@ public:
     }
 
     static bool DoesInstanceExist() {
-        if (!*_instance) {
-            const auto file = Assets::Path(fmt::format("{}/{}.json", VosselConstants::ResourcesPath, FileName()));
-            if (std::filesystem::exists(file))
-                *_instance = ReadJsonFile<T>(file);
-        }
+        if (!*_instance)
+            *_instance = utilities::LoadAssetNamedAfter<T>(VosselConstants::ResourcesPath);
         return _instance->has_value();
     }
 

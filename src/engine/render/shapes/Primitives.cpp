@@ -93,6 +93,15 @@ Polyhedron Dome(int sides) {
     return Lathe(profile, sides);
 }
 
+Polyhedron Capsule(int sides) {
+    std::vector<Vec2> profile;
+    for (const Vec2& point : Meridian(0, std::max(sides / 4, 2))) {
+        profile.emplace_back(point.x / 2, point.y / 2 + 0.25f);
+        profile.emplace(profile.begin(), profile.back() * Vec2(1, -1));
+    }
+    return Lathe(profile, sides);
+}
+
 Polyhedron Prism() {
     constexpr float Half = 0.5f;
     return {.corners = {{-Half, -Half, -Half},

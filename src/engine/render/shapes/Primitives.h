@@ -24,6 +24,9 @@ Polyhedron Sphere(int sides = 12);
 // The upper half of a sphere, stretched to the full height.
 Polyhedron Dome(int sides = 12);
 
+// Half as wide as it is high.
+Polyhedron Capsule(int sides = 12);
+
 // A gable: the triangle faces the viewer and the ridge runs along z.
 Polyhedron Prism();
 
