@@ -4,6 +4,7 @@
 #include "economy/main_screen/UIWidgetBottomIcons.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
+#include "scenes/meta/MetaTabWidgets.h"
 #include "scenes/theme/Theme.h"
 
 namespace pindra::scenes {
@@ -16,6 +17,7 @@ constexpr float SelectedRise = 22;
 
 // The bar runs on beneath the safe area, to the edge of any screen.
 constexpr float Underhang = 200;
+constexpr Insets TabPlate{.left = Sizes::Rim, .top = Sizes::SmallGap, .right = Sizes::Rim, .bottom = -Underhang};
 
 UIBottomPanelConfig DefaultIcons() {
     return {.IconStore = {.Icon = Sprite("main_screen/tab-store"), .LocalizedText = {"main.tab.store"}},
@@ -31,11 +33,11 @@ struct Tab {
 Tab AddTab(SceneObject& row, std::string name, const UIIconConfig& defaults) {
     const auto tab = AddGroup(row, std::move(name), Vec2(TabHeight)).Flexible().With<Button>();
 
-    const Insets plate{.left = Sizes::Rim, .top = Sizes::SmallGap, .right = Sizes::Rim, .bottom = -Underhang};
-    const auto underlay = AddRounded(tab, {}).Fill(plate);
+    const auto underlay = AddRounded(tab, {}).Fill(TabPlate);
     const auto raised = AddGroup(tab, "Raised").Fill({.top = -SelectedRise, .bottom = -Underhang});
     AddOutlinedBox(raised, {}, Tones::Blue.dark)->SetGradient(Tones::Blue.light, Tones::Blue.dark);
-    const auto overlay = AddRounded(tab, {}).Fill({.left = plate.left, .top = plate.top, .right = plate.right});
+    const auto overlay =
+        AddRounded(tab, {}).Fill({.left = TabPlate.left, .top = TabPlate.top, .right = TabPlate.right});
     overlay->SetSprite(Sprite("ui/gloss"));
 
     const auto icon = AddIcon(tab, {}, Sizes::LargeIcon);
@@ -80,6 +82,7 @@ void AddBottomBar(SceneObject& root) {
     const Tab store = AddTab(row, "TabStore", icons.IconStore);
     const Tab main = AddTab(row, "TabMain", icons.IconMain);
     const Tab meta = AddTab(row, "TabMeta", icons.IconMeta);
+    AddMetaTabWidgets(meta.button, TabPlate);
 
     bar.With<UIMainBottomPanel>(
         UIMainBottomPanel::Parts{.content = content, .buttonsGroup = {store.button, main.button, meta.button}});

@@ -35,6 +35,25 @@ TEST_F(MainScreenTest, TheSelectedTabTakesNoTapsAndTheBarLeavesWithTheMenus) {
     EXPECT_THAT(Buttons(), Not(Contains(testing::StartsWith("Tab"))));
 }
 
+TEST_F(MainScreenTest, ALockedTabOnlySaysSoAndEachTapStartsItsTextAfresh) {
+    StartAt(4);
+    EXPECT_THAT(Buttons(), Not(Contains("TabMeta")));
+    Play("press MetaBlocker; wait 0.3; press MetaBlocker; wait 0.3");
+    EXPECT_THAT(Texts(), Contains("Locked!"));
+    Play("wait 0.4");
+    EXPECT_THAT(Texts(), Not(Contains("Locked!")));
+    EXPECT_EQ(State()["screen"], "MainScreen");
+}
+
+TEST_F(MainScreenTest, AtRestTheMainAndWinScreensAllocateNothing) {
+    StartAt(7, {{"Lives", 3}});
+    EXPECT_EQ(Play("wait 2; bench 5")["allocations"], 0);
+
+    Play("press Play; until GameScreen");
+    ResolveService<EconomicsApp>().WinLevel();
+    EXPECT_EQ(Play("wait 2; bench 5")["allocations"], 0);
+}
+
 TEST_F(MainScreenTest, TheLivesCounterShowsFullARefillOrInfinity) {
     StartAt(7);
     LivesService& lives = ResolveService<LivesService>();

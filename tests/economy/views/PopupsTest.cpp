@@ -3,6 +3,9 @@
 #include "economy/lose/UILosePopup.h"
 #include "economy/rewards/UIAcquireSingleRewardPopup.h"
 #include "economy/views/ViewTest.h"
+#include "framework/messages/MessageManager.h"
+#include "monetisation/store/PurchaseMessages.h"
+#include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
 
@@ -51,7 +54,7 @@ TEST_F(PopupsTest, EachLoseReasonShowsItsOwnSentenceAndNoOther) {
     StartAt(1);
     const std::map<std::string, std::string> sentences{{"Bomb", "The bomb went off!"},
                                                        {"NoMovesFrozen", "The ice blocks every move!"},
-                                                       {"NoMovesShutter", "The shutters block every move!"},
+                                                       {"NoMovesShutter", "Shutters block every move!"},
                                                        {"OutOfSlots", "All the holes are full!"}};
     for (const std::string reason : {"Bomb", "OutOfSlots", "Bomb", "NoMovesFrozen", "NoMovesShutter", "Unlisted"}) {
         UI::Instance()->OpenPopup(
@@ -66,6 +69,34 @@ TEST_F(PopupsTest, EachLoseReasonShowsItsOwnSentenceAndNoOther) {
         EXPECT_THAT(State()["popups"], IsEmpty());
     }
     EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(PopupsTest, TheLoseOfferLeavesOnlyWhenItIsBought) {
+    StartAt(1);
+    const auto& product = EconomicsConfig::Current().StoreConfig.OffersConfigLoseHasLives.ProductList.front();
+    UI::Instance()->OpenPopup(PopupName::LosePopup,
+                              UILosePopup::UIContext{.Offer = monetisation::Offer{product, "lose"}});
+    DispatchMessage(monetisation::MessagePurchaseCompletedSuccessfully{product.ProductId, "store"});
+
+    Play("press Purchase:rescue_offer; press StoreConfirm; until KeepPlaying");
+    EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("KeepPlaying", "GiveUp"));
+    EXPECT_THAT(Texts(), Contains(std::to_string(100 + product.CoinsCount)));
+}
+
+TEST_F(PopupsTest, TheLosePopupComesBackOnItsStreakWarning) {
+    options.run.initialPreferences = {{"VosselGDPR", 1}, {"LevelNumber", 12}};
+    Play("press Join; press OpenMainScreen; press Play; until GameScreen");
+    ResolveService<monetisation::WinStreakService>().Progression().SetCurrentScore(2);
+    DispatchMessage(gameplay::MessageGameLevelLose{.loseReasonId = "OutOfSlots"});
+    const auto showsOnlyTheWarning =
+        AllOf(Contains(Localization::Text("streak.warning.text")), Not(Contains("All the holes are full!")));
+
+    Play("press GiveUp");
+    EXPECT_THAT(Texts(), showsOnlyTheWarning);
+    Play("press GiveUp");
+    EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("Leave", "Close"));
+    Play("press Close");
+    EXPECT_THAT(Texts(), showsOnlyTheWarning);
 }
 
 TEST_F(PopupsTest, OutOfLivesHidesASwitchedOffAdAndClosesForInfiniteLives) {
