@@ -9,7 +9,9 @@ namespace {
 constexpr float Width = 150;
 constexpr float LineHeight = 36;
 constexpr float Padding = 12;
-constexpr Vec2 DefaultPosition{Width / 2 + 6, 0};
+
+// From the top left: beside the toolbox, where it covers no screw.
+constexpr Vec2 DefaultPosition{Width / 2 + 6, -260};
 
 // Lines count from the top; `from` and `to` are shares of the width.
 Label& AddLine(SceneObject& launcher, int line, std::string_view text, Color color, float from = 0, float to = 1) {
@@ -24,7 +26,7 @@ Label& AddLine(SceneObject& launcher, int line, std::string_view text, Color col
 void BuildLauncher(SceneObject& launcher, WidgetType type) {
     const float lines = type == WidgetType::Base ? 3 : 1;
     RectTransform::Add(
-        launcher, Placement::At(Anchor::Left, {Width, lines * LineHeight + 2 * Padding}).WithPivot(Anchor::Centre));
+        launcher, Placement::At(Anchor::TopLeft, {Width, lines * LineHeight + 2 * Padding}).WithPivot(Anchor::Centre));
     DebugLook::AddPlate(launcher, DebugLook::Backdrop.WithAlpha(0.75f));
     launcher.AddComponent<PanelWidget>(type, DefaultPosition);
     launcher.AddComponent<FPSCounter>(FPSCounter::Options{.counter = AddLine(launcher, 0, {}, DebugLook::Ink)});

@@ -25,11 +25,12 @@ DebugSheet AddDrawer(SceneObject& canvas, std::string_view screenId, float width
         return ui && ui->CurrentScreenId() == screenId && ui->ShownPopupCount() == 0;
     });
 
+    constexpr float Top = 340; // Beneath the launcher.
     constexpr Vec2 HandleSize{180, 72};
-    Toggle& handle = DebugSheet::CreateRow(drawer, Placement::At(Anchor::Left, HandleSize, {6, -116}))
+    Toggle& handle = DebugSheet::CreateRow(drawer, Placement::At(Anchor::TopLeft, HandleSize, {6, -Top}))
                          .AddToggle("ScreenTools", "Tools");
     const DebugSheet content =
-        DebugSheet::CreateColumn(drawer, Placement::At(Anchor::Left, {width, 0}, {HandleSize.x + 20, -116}));
+        DebugSheet::CreateColumn(drawer, Placement::At(Anchor::TopLeft, {width, 0}, {HandleSize.x + 20, -Top}));
     content.Object().SetActive(false);
     drawer.AddComponent<UIDebugSwitchableContent>(content.Object(), handle);
     return content;
@@ -42,7 +43,7 @@ void AddPreviews(DebugSheet drawer) {
         .AddComponent<UIDebugMainScreenOffers>(UIDebugMainScreenOffers::Options{
             .productId = "game.pindra.handy_offer",
             .manualProduct = StoreProductConfig::Create({"store.product.master_offer"}, "$12.34", true, 12345, 7200,
-                                                        {{"BoosterHammer", 12}}, 85),
+                                                        {{"BoosterHammer", 12}}, 50),
         });
     drawer.AddSection("Win-streak screen")
         .Object()

@@ -40,6 +40,22 @@ TEST_F(DebugToolsGameTest, TheConsoleCanBeOpenBeforeTheServicesLoadAndWhenTheRun
     Quit();
 }
 
+TEST_F(DebugToolsGameTest, TheLogTabShowsLinesUntilClearedAndTheBoardBeneathTakesNoTaps) {
+    StartWithTools();
+    Play("until Pause; wait 2");
+    Log::Warning("a marker");
+    const auto showsMarker = [this] { return State()["texts"].dump().find("a marker") != std::string::npos; };
+
+    Play("press DebugLauncher; press DebugLog; press ProblemsOnly");
+    EXPECT_TRUE(showsMarker());
+    Play("press ClearLog");
+    EXPECT_FALSE(showsMarker());
+
+    const Json screws = State()["puzzle"]["screws"];
+    Play("screw 0; settle");
+    EXPECT_EQ(State()["puzzle"]["screws"], screws);
+}
+
 TEST_F(DebugToolsGameTest, AHapticsButtonShakesTheDevice) {
     StartWithTools();
     Play("until Pause; press DebugLauncher; press DebugHaptics; wait 1");
