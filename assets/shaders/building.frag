@@ -8,7 +8,7 @@ void main() {
 
     // The ghost keeps a trace of each part's lightness, so that its doors and windows can be made out.
     float lightness = dot(vVertexColor.rgb, vec3(0.3, 0.5, 0.2));
-    vec3 ghost = mix(vec3(0.76, 0.84, 0.98), vec3(1.0), lightness) * (0.5 + 0.5 * light);
+    vec3 ghost = mix(vec3(0.62, 0.74, 0.95), vec3(0.97, 0.99, 1.0), lightness) * (0.35 + 0.65 * light);
 
     float depth = _SLider - vWorld.y;
     built += vec3(0.5, 0.42, 0.15) * clamp(1.0 - depth * 14.0, 0.0, 1.0);

@@ -25,7 +25,7 @@ vec4 Texel() {
 
 // A warm sun from the upper left, behind the viewer, and a cool sky: a factor for the surface's colour.
 vec3 Lighting() {
-    const vec3 toSun = vec3(-0.42, 0.76, -0.5);
-    vec3 sky = mix(vec3(0.5, 0.5, 0.6), vec3(0.68, 0.7, 0.76), vNormal.y * 0.5 + 0.5);
-    return sky + vec3(0.46, 0.42, 0.34) * max(dot(vNormal, toSun), 0.0);
+    const vec3 toSun = vec3(-0.44, 0.62, -0.65);
+    vec3 sky = mix(vec3(0.58, 0.57, 0.7), vec3(0.74, 0.76, 0.83), vNormal.y * 0.5 + 0.5);
+    return sky + vec3(0.42, 0.38, 0.27) * max(dot(vNormal, toSun), 0.0);
 }

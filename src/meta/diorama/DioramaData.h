@@ -13,7 +13,7 @@
 
 namespace pindra::meta {
 
-BOOST_DEFINE_ENUM_CLASS(DioramaShape, Box, Cylinder, Cone, Sphere, Dome, Prism, Ring, Shadow)
+BOOST_DEFINE_ENUM_CLASS(DioramaShape, Box, Cylinder, Cone, Sphere, Dome, Prism, Ring, Patch, Strip, Shadow)
 
 struct DioramaRepeat {
     void Validate(const JsonField& at) const;

@@ -9,10 +9,13 @@ namespace pindra::meta {
 namespace {
 
 // Makes up for the shade on a wall, so that a lit window is as bright as its colour.
-constexpr Color Glow{1.3f, 1.3f, 1.2f, 1};
+constexpr Color Glow{1.14f, 1.14f, 1.1f, 1};
 
 constexpr Color ShadowColor = Color::Hex(0x1B2450, 0.24f);
 constexpr float ShadowCore = 0.7f; // The share of a shadow's width that is fully dark.
+
+// In world units: just enough to smooth the outline.
+constexpr float PatchRim = 0.025f;
 
 Mat4 Moved(Vec3 offset) {
     return glm::translate(Mat4(1), offset);
@@ -24,31 +27,42 @@ Mat4 Turned(Vec3 degrees) {
 
 Polyhedron PrimitiveOf(const DioramaPart& part) {
     switch (*part.shape) {
-    case DioramaShape::Cylinder: return Primitives::Cylinder(part.sides, part.top);
-    case DioramaShape::Cone: return Primitives::Cone(part.sides);
-    case DioramaShape::Sphere: return Primitives::Sphere(part.sides);
-    case DioramaShape::Dome: return Primitives::Dome(part.sides);
-    case DioramaShape::Prism: return Primitives::Prism();
-    case DioramaShape::Ring: return Primitives::Ring(part.sides, part.hole);
-    default: return Primitives::Box(part.top);
+    case DioramaShape::Cylinder:
+        return Primitives::Cylinder(part.sides, part.top);
+    case DioramaShape::Cone:
+        return Primitives::Cone(part.sides);
+    case DioramaShape::Sphere:
+        return Primitives::Sphere(part.sides);
+    case DioramaShape::Dome:
+        return Primitives::Dome(part.sides);
+    case DioramaShape::Prism:
+        return Primitives::Prism();
+    case DioramaShape::Ring:
+        return Primitives::Ring(part.sides, part.hole);
+    default:
+        return Primitives::Box(part.top);
     }
 }
 
-// A flat disc that fades towards its rim.
-void AddShadow(Mesh& shadows, const Mat4& transform, int sides) {
-    const auto vertex = [&](int side, float width, Color color) {
-        const float angle = glm::radians(360.0f) * static_cast<float>(side) / static_cast<float>(sides);
-        const Vec3 point = Vec3(std::cos(angle), 0, std::sin(angle)) * (width / 2);
-        return Vertex{.position = transform * Vec4(point, 1), .color = color};
+// The base of `outline`, in its colour within `core`, a share of its width and depth, and fading from there to its rim.
+void AddDecal(Mesh& decals, const Mat4& transform, const Polyhedron& outline, Color color, Vec2 core) {
+    const std::vector<int>& rim = outline.faces.back();
+    const auto vertex = [&](std::size_t corner, Vec2 share, Color tint) {
+        const Vec3 point = outline.corners[rim[corner % rim.size()]] * Vec3(share.x, 0, share.y);
+        return Vertex{.position = transform * Vec4(point, 1), .color = tint};
     };
-    const Color clear = ShadowColor.WithAlpha(0);
-    for (int i = 0; i < sides; ++i) {
-        shadows.AddQuad(vertex(i, ShadowCore, ShadowColor), vertex(i, 1, clear), vertex(i + 1, 1, clear),
-                        vertex(i + 1, ShadowCore, ShadowColor));
+    const Color clear = color.WithAlpha(0);
+    const auto first = static_cast<std::uint32_t>(decals.vertices.size());
+    for (std::uint32_t i = 0; i < rim.size(); ++i) {
+        decals.AddQuad(vertex(i, core, color), vertex(i, Vec2(1), clear), vertex(i + 1, Vec2(1), clear),
+                       vertex(i + 1, core, color));
+        if (i >= 2)
+            decals.indices.insert(decals.indices.end(), {first, first + 4 * (i - 1), first + 4 * i});
     }
-    const auto first = static_cast<std::uint32_t>(shadows.vertices.size()) - 4 * sides;
-    for (int i = 2; i < sides; ++i)
-        shadows.indices.insert(shadows.indices.end(), {first, first + 4 * (i - 1), first + 4 * i});
+}
+
+Vec3 ScaleOf(const Mat4& transform) {
+    return {glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])};
 }
 
 class ModelBuilder {
@@ -77,7 +91,7 @@ public:
 
 private:
     void AddSpinner(const DioramaPart& part, const Mat4& place, Color color) const {
-        const Vec3 scale(glm::length(place[0]), glm::length(place[1]), glm::length(place[2]));
+        const Vec3 scale = ScaleOf(place);
         DioramaModel::Spinner spinner{place[3], glm::quat_cast(glm::scale(place, 1.0f / scale)), *part.spin};
         ModelBuilder(_data, spinner.model).AddContent(part, glm::scale(Mat4(1), scale * part.size), color);
         _model.spinners.push_back(std::move(spinner));
@@ -88,7 +102,13 @@ private:
             for (const DioramaPart& child : part.prop.empty() ? part.parts : _data.props.at(part.prop))
                 Add(child, transform, color);
         } else if (part.shape == DioramaShape::Shadow) {
-            AddShadow(*_model.shadows, transform, part.sides);
+            AddDecal(*_model.decals, transform, Primitives::Cone(part.sides), ShadowColor, Vec2(ShadowCore));
+        } else if (part.shape == DioramaShape::Patch || part.shape == DioramaShape::Strip) {
+            const Vec3 size = ScaleOf(transform);
+            const Vec2 core = glm::max(1.0f - 2 * PatchRim / Vec2(size.x, size.z), 0.0f);
+            const bool isRound = part.shape == DioramaShape::Patch;
+            AddDecal(*_model.decals, transform, isRound ? Primitives::Cone(part.sides) : Primitives::Box(), color,
+                     core);
         } else {
             const Color main = part.glows ? color * Glow : color;
             const std::array colors{main, part.stripe.empty() ? main : _data.palette.at(part.stripe)};

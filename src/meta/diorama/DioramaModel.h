@@ -20,7 +20,7 @@ struct DioramaModel {
     Bounds Reach() const;
 
     std::shared_ptr<FacetedMesh> solids = std::make_shared<FacetedMesh>();
-    std::shared_ptr<Mesh> shadows = std::make_shared<Mesh>();
+    std::shared_ptr<Mesh> decals = std::make_shared<Mesh>(); // Paths, ponds and shadows: flat, blended and in order.
     std::vector<Spinner> spinners;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/shapes/EdgeFringe.h"
+#include "engine/render/shapes/FacetedRenderer.h"
 #include "engine/scene/Layers.h"
 #include "meta/diorama/DioramaModel.h"
 #include "meta/view/MetaLocationView.h"
@@ -18,6 +19,10 @@ namespace {
 // Above a full building, so that the bright line at the top of the fill leaves its roof.
 constexpr float FillHeadroom = 0.1f;
 
+// A building's shadow lies over the paths.
+constexpr int GroundDecals = 0;
+constexpr int BuildingDecals = 1;
+
 Material Surface(std::string shader) {
     Material material = Material::Solid(std::move(shader));
     material.SetCullsBackFaces(true);
@@ -25,20 +30,20 @@ Material Surface(std::string shader) {
 }
 
 // Under the fringes of what stands on them.
-MaterialPtr ShadowMaterial() {
+MaterialPtr DecalMaterial() {
     Material material("sprite", RenderQueues::Solid + 1);
     material.SetDepth(DepthMode::Test);
     return Share(std::move(material));
 }
 
 // Adds whatever draws with the surface's shader to `shaded`.
-void AddModel(SceneObject& object, const DioramaModel& model, const Material& surface,
+void AddModel(SceneObject& object, const DioramaModel& model, const Material& surface, int decalOrder,
               std::vector<Ref<Drawable>>& shaded) {
     object.SetLayer(MetaLayer());
-    shaded.emplace_back(object.AddComponent<MeshRenderer>(model.solids, Share(surface)));
+    shaded.emplace_back(object.AddComponent<FacetedRenderer>(model.solids, Share(surface)));
     shaded.emplace_back(object.AddComponent<EdgeFringe>(model.solids, surface));
-    if (!model.shadows->vertices.empty())
-        object.AddComponent<MeshRenderer>(model.shadows, ShadowMaterial());
+    if (!model.decals->vertices.empty())
+        object.AddComponent<MeshRenderer>(model.decals, DecalMaterial()).SetSortingOrder(decalOrder);
 
     for (const DioramaModel::Spinner& spinner : model.spinners) {
         SceneObject& axle = object.CreateChild("Axle");
@@ -46,13 +51,13 @@ void AddModel(SceneObject& object, const DioramaModel& model, const Material& su
         axle.SetLocalRotation(spinner.rotation);
         SceneObject& turning = axle.CreateChild("Spinner");
         turning.AddComponent<MetaRotator>(spinner.speed);
-        AddModel(turning, spinner.model, surface, shaded);
+        AddModel(turning, spinner.model, surface, decalOrder, shaded);
     }
 }
 
 void AddScenery(SceneObject& root, const DioramaData& data) {
     std::vector<Ref<Drawable>> shaded;
-    AddModel(root.CreateChild("Scenery"), DioramaModel::OfScenery(data), Surface("lit"), shaded);
+    AddModel(root.CreateChild("Scenery"), DioramaModel::OfScenery(data), Surface("lit"), GroundDecals, shaded);
 }
 
 MetaBuilding& AddBuilding(SceneObject& root, const DioramaData& data, const DioramaPart& building) {
@@ -61,7 +66,7 @@ MetaBuilding& AddBuilding(SceneObject& root, const DioramaData& data, const Dior
     object.SetLocalPosition(building.at);
 
     std::vector<Ref<Drawable>> shaded;
-    AddModel(object, model, Surface("building"), shaded);
+    AddModel(object, model, Surface("building"), BuildingDecals, shaded);
     Bounds bounds = model.Reach();
     bounds.max.y += FillHeadroom;
     return object.AddComponent<MetaBuilding>(bounds, std::move(shaded));

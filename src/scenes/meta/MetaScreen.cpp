@@ -16,8 +16,8 @@ namespace {
 constexpr char CurrencyIcon[] = "meta/brick";
 
 // All the states' buttons take turns in one place, above the bottom bar, with their tips over them.
-const Vec2 ButtonSpot{0, 365};
-const Vec2 TipSpot{0, 505};
+const Vec2 ButtonSpot{0, 350};
+const Vec2 TipSpot{0, 478};
 const Vec2 ButtonSize{560, 170};
 
 const Vec2 TitleSpot{0, -230};
@@ -56,7 +56,8 @@ Node<Label> AddTip(SceneObject& parent, std::string_view term) {
 // `side` is -1 for the left one.
 ButtonNode AddArrow(SceneObject& parent, std::string name, std::string_view icon, float side) {
     const auto button = AddBareButton(parent, std::move(name), Vec2(170));
-    const auto look = AddGlossyLook(AddGroup(button, "Look", Vec2(Sizes::RoundButton)), Tones::Blue, Sizes::RoundButton / 2);
+    const auto look =
+        AddGlossyLook(AddGroup(button, "Look", Vec2(Sizes::RoundButton)), Tones::Blue, Sizes::RoundButton / 2);
     AddIcon(look->Face(), icon, Sizes::SmallIcon);
     return button.On({(1 + side) / 2, 0}, {-side * ArrowInset, ButtonSpot.y});
 }
@@ -74,10 +75,10 @@ Node<PressArea> AddBuildArea(SceneObject& parent) {
 
 Node<> AddHoldHint(SceneObject& parent) {
     const auto holder = AddGroup(parent, "Tutorial").Hidden();
-    const auto hint = AddGroup(holder, "Hint", Vec2(0)).On(Anchor::Bottom, ButtonSpot + Vec2(205, 20)).With<PopIn>();
+    const auto hint = AddGroup(holder, "Hint", Vec2(0)).On(Anchor::Bottom, ButtonSpot + Vec2(222, 30)).With<PopIn>();
     const auto press = AddGroup(hint, "Press", Vec2(0)).With<Pulse>(0.8f);
-    AddIcon(press, "puzzle/tutorial/ring", 130);
-    AddPicture(press, "puzzle/tutorial/hand").On(Anchor::Centre, {19, -98});
+    AddIcon(press, "puzzle/tutorial/ring", 100);
+    AddIcon(press, "puzzle/tutorial/hand", 160).On(Anchor::Centre, {15, -75});
     return holder.With<UIWidgetMetaTutorial>(hint);
 }
 

@@ -9,10 +9,10 @@ namespace {
 constexpr float FlatCreaseCosine = 0.5f;
 
 // In pixels. A shorter edge has no steps to speak of.
-constexpr float ShortestEdge = 5;
+constexpr float ShortestEdge = 9;
 
 // In pixels, towards the eye, so that the strip is not sunk in the surface that the edge rests on.
-constexpr float Lift = 2;
+constexpr float Lift = 1.4f;
 
 Material FringeMaterial(Material material) {
     material.SetRenderQueue(RenderQueues::Transparent - 1);

@@ -26,6 +26,7 @@ void FacetedMesh::Add(const Polyhedron& shape, const Mat4& transform, std::span<
         const std::vector<int>& face = shape.faces[f];
         const Vec3 normal = OutwardNormal(corners, face);
         const auto first = static_cast<std::uint32_t>(vertices.size());
+        faces.push_back({first, static_cast<std::uint32_t>(face.size())});
         for (std::uint32_t i = 0; i < face.size(); ++i) {
             vertices.push_back({.position = corners[face[i]], .color = colors[f % colors.size()], .normal = normal});
             walks.emplace_back(std::minmax(face[i], face[(i + 1) % face.size()]), first + i);

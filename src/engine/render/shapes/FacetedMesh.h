@@ -10,6 +10,12 @@ namespace pindra::engine {
 // Flat-shaded solids gathered into one mesh, for a material that culls back faces. It knows where its faces meet, so
 // that an `EdgeFringe` can smooth them.
 struct FacetedMesh : Mesh {
+    // A run of vertices.
+    struct Face {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+
     // Each index is that of the vertex at which the edge starts on its way round one of its two faces.
     struct Edge {
         std::uint32_t start;
@@ -22,6 +28,7 @@ struct FacetedMesh : Mesh {
         Add(shape, transform, {&color, 1});
     }
 
+    std::vector<Face> faces;
     std::vector<Edge> edges;
 };
 

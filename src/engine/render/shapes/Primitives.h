@@ -13,7 +13,8 @@ struct Polyhedron {
 };
 
 // Simple solids for `FacetedMesh`, each about the origin and within a cube of side 1. The round ones are turned about y
-// and have `sides` faces, at least 3, to a band. `top` is the width of the upper end against that of the lower.
+// and have `sides` faces, at least 3, to a band. `top` is the width of the upper end against that of the lower. The
+// base of a box, cylinder, cone or dome is its last face.
 namespace Primitives {
 
 Polyhedron Box(float top = 1);

@@ -1,0 +1,116 @@
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "framework/ui/UI.h"
+#include "game_support/GameTest.h"
+#include "meta/carousel/MetaLocationsCarousel.h"
+#include "meta/fly/FlyInstancer_02.h"
+#include "meta/service/MetaLocationsService.h"
+#include "meta/widgets/MetaWidgets.h"
+
+namespace pindra::tests {
+namespace {
+
+using namespace meta;
+
+class MetaScreenTest : public GameTest {
+protected:
+    void Enter(int currency, int locationIndex = 0, int filledCost = 0) {
+        const Json record{{"MetaCurrency", {{"Value", currency}}},
+                          {"ActiveLocationIndex", {{"Value", locationIndex}}},
+                          {"ActiveFilledCost", {{"Value", filledCost}}},
+                          {"Version", "1.0"}};
+        options.run.initialPreferences = {
+            {"VosselGDPR", 1}, {"LevelNumber", 6}, {"SaveDataMetaLocations", record.dump()}};
+        Play("until Play; press TabMeta; wait 1");
+    }
+
+    static MetaLocationsService& Service() { return ResolveService<MetaLocationsService>(); }
+    static SceneObject& Stage() { return Service().LocationsCarousel().Object(); }
+    static SaveDataMetaLocations& Saved() {
+        return ResolveService<SaveLoadService>().GetSaveModel<SaveModelMetaLocations>()->Data();
+    }
+
+    template <class T>
+    static T& OnScreen() {
+        return *Ref(UI::Instance()->Object().GetComponentInChildren<T>());
+    }
+
+    static void BeginHold() { Service().SpendCurrencyBegin(OnScreen<FlyInstancer_02>()); }
+};
+
+TEST_F(MetaScreenTest, AReleaseWithoutAHoldWritesNothing) {
+    Enter(0, 1, 25);
+    BeginHold();
+    Service().SpendCurrencyEnd();
+    EXPECT_EQ(Saved().ActiveFilledCost.Value(), 25);
+    EXPECT_FALSE(Saved().HasSpentCurrencyInMeta.Value());
+}
+
+TEST_F(MetaScreenTest, LosingFocusOrLeavingEndsAHoldWithTheAccountsEven) {
+    Enter(100);
+    for (const char* interruption : {"focus off; focus on", "press TabMain"}) {
+        const int before = Saved().ActiveFilledCost.Value();
+        BeginHold();
+        Play("wait 1");
+        EXPECT_EQ(Saved().ActiveFilledCost.Value(), before);
+        Play(interruption);
+        EXPECT_GT(Saved().ActiveFilledCost.Value(), before);
+        EXPECT_EQ(Saved().ActiveFilledCost.Value() + Saved().MetaCurrency.Value(), 100);
+    }
+    EXPECT_EQ(Stage().GetComponentInChildren<Drawable>(), nullptr);
+    EXPECT_EQ(Stage().GetComponentInChildren<Camera>(), nullptr);
+}
+
+TEST_F(MetaScreenTest, APaidBuildingFillsToTheTopAndTheNextGrowsIn) {
+    Enter(40);
+    EXPECT_EQ(Stage().GetComponentsInChildren<MetaBuilding>().size(), 1u);
+    Play("hold SpendCurrency 3; wait 2");
+
+    const std::vector<MetaBuilding*> shown = Stage().GetComponentsInChildren<MetaBuilding>();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0]->IsFinished());
+    EXPECT_NEAR(shown[0]->ShownFillPoint().y, shown[0]->PointAtFill(1).y, 0.001);
+    EXPECT_EQ(shown[1]->FilledCost(), 0);
+}
+
+TEST_F(MetaScreenTest, TheHintShowsAtFirstAndReturnsAfterFiveIdleSeconds) {
+    Enter(100);
+    const auto isHintShown = [] { return OnScreen<UIWidgetMetaTutorial>().Object().Child(0).IsActiveSelf(); };
+    EXPECT_TRUE(isHintShown());
+    Play("hold SpendCurrency 0.5; wait 4");
+    EXPECT_FALSE(isHintShown());
+    Play("wait 1.2");
+    EXPECT_TRUE(isHintShown());
+}
+
+TEST_F(MetaScreenTest, ProgressOutsideTheListIsClamped) {
+    Enter(5, 99, 99'999);
+    EXPECT_EQ(Saved().ActiveLocationIndex.Value(), 4);
+    EXPECT_EQ(Saved().ActiveFilledCost.Value(), 410);
+}
+
+TEST_F(MetaScreenTest, ALocationThatFailsToLoadIsLoggedAndTriedAgain) {
+    const TemporaryFolder assets;
+    std::filesystem::copy(Assets::ProjectFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+    const auto replaceWorkshop = [&](const char* source) {
+        std::filesystem::copy_file(Assets::ProjectFolder() / "locations" / source,
+                                   assets.Path() / "locations/workshop.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    replaceWorkshop("farm.json"); // It has one building too many.
+    options.run.assetsFolder = assets.Path();
+
+    Enter(10);
+    Play("hold SpendCurrency 1");
+    EXPECT_EQ(Saved().MetaCurrency.Value(), 10);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("workshop.json: buildings")));
+
+    replaceWorkshop("workshop.json");
+    Play("press TabMain; press TabMeta; hold SpendCurrency 2");
+    EXPECT_EQ(Saved().ActiveFilledCost.Value(), 10);
+    Quit();
+}
+
+} // namespace
+} // namespace pindra::tests
