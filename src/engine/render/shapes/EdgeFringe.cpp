@@ -5,11 +5,8 @@
 namespace pindra::engine {
 namespace {
 
-// Faces that meet at a flatter angle are shaded so alike that no steps show between them.
-constexpr float FlatCreaseCosine = 0.5f;
-
 // In pixels. A shorter edge has no steps to speak of.
-constexpr float ShortestEdge = 9;
+constexpr float ShortestEdge = 11;
 
 // In pixels, towards the eye, so that the strip is not sunk in the surface that the edge rests on.
 constexpr float Lift = 1.4f;
@@ -60,9 +57,8 @@ void EdgeFringe::Paint(Painter& painter, Color tint) const {
         if (facing(*near) < facing(*far))
             std::swap(near, far);
 
-        const bool isOutline = facing(*far) <= 0;
-        const bool isCrease = glm::dot(near->normal, far->normal) < FlatCreaseCosine || near->color != far->color;
-        if (facing(*near) > 0 && (isOutline || isCrease))
+        // Two faces of one colour are shaded so alike that the steps between them hardly show.
+        if (facing(*near) > 0 && (facing(*far) <= 0 || near->color != far->color))
             AddStrip(strips, *near, far->position, eye, pixel);
     }
     painter.DrawMesh(strips, {}, tint);

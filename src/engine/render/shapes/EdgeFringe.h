@@ -5,7 +5,7 @@
 
 namespace pindra::engine {
 
-// Smooths the outlines and sharp creases of a mesh that a `FacetedRenderer` on the same object draws in perspective:
+// Smooths the outlines and stripes of a mesh that a `FacetedRenderer` on the same object draws in perspective:
 // along each it lays a strip, one pixel wide, that fades from the face's colour to nothing. That touches a few thousand
 // pixels where multisampling would touch them all.
 class EdgeFringe final : public Drawable {
