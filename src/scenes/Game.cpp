@@ -1,8 +1,10 @@
 #include "scenes/Game.h"
 
 #include "economy/entry/EntryPoint.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/debug/DebugTools.h"
+#include "scenes/development/DevelopmentScenes.h"
 #include "scenes/loading/LoadingScreens.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/puzzle/PuzzleScene.h"
@@ -29,7 +31,13 @@ void StartGame(const LaunchOptions& options) {
     // Read now, so that a mistake in services.json stops the start.
     services::StandInBehaviour::Current();
     StartDebugTools();
+    if (Application::IsDevelopmentBuild())
+        AddHotkeys();
 
+    if (!options.scene.empty()) {
+        StartDevelopmentScene(options);
+        return;
+    }
     if (!options.levelFile.empty()) {
         StartSingleLevel(options.levelFile);
         return;

@@ -1,11 +1,13 @@
 #include "scenes/LaunchOptions.h"
 
+#include "engine/core/Build.h"
+
 namespace pindra::scenes {
 namespace {
 
-auto Into(std::filesystem::path& path) {
-    return [&path](std::string_view text) {
-        path = text;
+auto Into(auto& value) {
+    return [&value](std::string_view text) {
+        value = text;
         return true;
     };
 }
@@ -13,7 +15,7 @@ auto Into(std::filesystem::path& path) {
 } // namespace
 
 std::vector<CommandLineOption> LaunchOptions::SharedOptions() {
-    return {
+    std::vector<CommandLineOption> options{
         {"--data", "DIR", "the data folder", Into(run.dataFolder)},
         {"--assets", "DIR", "read config/, levels/, locations/ and text/ from this copy of assets/",
          Into(run.assetsFolder)},
@@ -21,6 +23,9 @@ std::vector<CommandLineOption> LaunchOptions::SharedOptions() {
          [this](std::string_view text) { return (size = ParseSize(text)).has_value(); }},
         {"--level", "FILE", "only the puzzle, with this level", Into(levelFile)},
     };
+    if (Build::IsDevelopment())
+        options.push_back({"--scene", "NAME", "a development scene in place of the game", Into(scene)});
+    return options;
 }
 
 } // namespace pindra::scenes

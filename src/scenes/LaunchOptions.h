@@ -16,6 +16,9 @@ struct LaunchOptions {
     // Plays only the puzzle, with this level. Empty for the whole game.
     std::filesystem::path levelFile;
 
+    // Opens this development scene in place of the game.
+    std::string scene;
+
     // The options that the game and playtest share. They write to this object.
     std::vector<CommandLineOption> SharedOptions();
 };

@@ -22,6 +22,7 @@ eventually "the first copy did not start" test -s "$work/answers"
 for program in "$bin/pindra" "$bin/playtest"; do
     "$program" --help | grep -- --level >/dev/null || fail "$program has no help"
     refuses "--colour" "$program" --colour red
+    refuses "--scene" "$program" --scene puzzle # Only the development build knows it.
     refuses "WxH" "$program" --size 540
     refuses "nowhere" "$program" --data "$work/data" --assets "$work/nowhere"
     refuses "services.json" "$program" --data "$work/misspelt"

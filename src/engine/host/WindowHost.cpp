@@ -15,22 +15,25 @@ namespace {
 constexpr int BackgroundFrameRate = 5;
 constexpr int DefaultFrameRate = 60;
 
+constexpr std::pair<SDL_Keycode, Key> KeyCodes[] = {
+    {SDLK_a, Key::A},           {SDLK_d, Key::D},
+    {SDLK_e, Key::E},           {SDLK_h, Key::H},
+    {SDLK_q, Key::Q},           {SDLK_r, Key::R},
+    {SDLK_s, Key::S},           {SDLK_w, Key::W},
+    {SDLK_0, Key::Digit0},      {SDLK_1, Key::Digit1},
+    {SDLK_2, Key::Digit2},      {SDLK_3, Key::Digit3},
+    {SDLK_F9, Key::F9},         {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},   {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},
+};
+
 std::optional<Key> KeyOf(SDL_Keycode code) {
-    switch (code) {
-    case SDLK_a:
-        return Key::A;
-    case SDLK_s:
-        return Key::S;
-    case SDLK_BACKSPACE:
-        return Key::Backspace;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return Key::Enter;
-    case SDLK_ESCAPE:
-        return Key::Escape;
-    default:
-        return std::nullopt;
+    for (const auto& [keyCode, key] : KeyCodes) {
+        if (keyCode == code)
+            return key;
     }
+    return std::nullopt;
 }
 
 void OpenLink(const std::string& url) {

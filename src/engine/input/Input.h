@@ -4,6 +4,7 @@
 // input step applies them. A frame takes at most one press or release of the pointer and leaves the rest queued, so
 // a tap is seen as a frame down and a frame up, each at its own position, however fast it was.
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 
 #include <string>
@@ -14,7 +15,29 @@ namespace pindra::engine {
 // `Cancelled` is a touch that the system took away, as when focus is lost. It ends without a click.
 enum class TouchPhase { None, Began, Moved, Stationary, Ended, Cancelled };
 
-enum class Key { A, S, Backspace, Enter, Escape, Count };
+enum class Key {
+    A,
+    D,
+    E,
+    H,
+    Q,
+    R,
+    S,
+    W,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    F9,
+    Left,
+    Right,
+    Backspace,
+    Enter,
+    Escape,
+    Count
+};
+BOOST_DESCRIBE_ENUM(Key, A, D, E, H, Q, R, S, W, Digit0, Digit1, Digit2, Digit3, F9, Left, Right, Backspace, Enter,
+                    Escape)
 
 namespace Input {
 

@@ -83,6 +83,12 @@ DebugSheet DebugSheet::AddRow(std::string_view caption) const {
     return row;
 }
 
+DebugSheet DebugSheet::AddTextRow(std::string_view caption) const {
+    const DebugSheet row = CreateRow(Object(), Placement::Centred({0, TextHeight}));
+    row.AddText(caption);
+    return row;
+}
+
 Label& DebugSheet::AddParagraph(std::string_view text) const {
     SceneObject& cell = AddChild(Object(), "Paragraph", Placement::Centred({0, TextHeight}));
     Label& label = cell.AddComponent<Label>(

@@ -28,6 +28,7 @@ inline constexpr Color Face = Color::Hex(0x3C4A66);
 inline constexpr Color Accent = Color::Hex(0x2F6FE4);
 inline constexpr Color Ink = Color::Hex(0xEEF2F8);
 inline constexpr Color Heading = Color::Hex(0x8FB6FF);
+inline constexpr Color Success = Color::Hex(0x6FE07A);
 inline constexpr Color Warning = Color::Hex(0xFFC94D);
 inline constexpr Color Error = Color::Hex(0xFF7A70);
 
@@ -59,6 +60,7 @@ public:
     DebugSheet AddSection(std::string_view title) const;
     DebugSheet AddColumn() const;
     DebugSheet AddRow(std::string_view caption = {}) const;
+    DebugSheet AddTextRow(std::string_view caption) const; // Lower, with no room for a button.
     Label& AddParagraph(std::string_view text = {}) const;
 
     // `share` is the control's part of a row's width.

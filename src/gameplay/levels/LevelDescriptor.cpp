@@ -65,6 +65,16 @@ void LevelDescriptor::MakeRopes() {
     }
 }
 
+void LevelDescriptor::ReplaceHole(Ref<Hole> old, Ref<Hole> replacement) {
+    std::ranges::replace(_holes, old, replacement);
+    for (ScrewPair& pair : _parts.screwPairsWithRope) {
+        if (pair.screw1 == old)
+            pair.screw1 = replacement;
+        if (pair.screw2 == old)
+            pair.screw2 = replacement;
+    }
+}
+
 void LevelDescriptor::ApplyPlateColors() {
     for (PlateColorChanger* const changer : Object().GetComponentsInChildren<PlateColorChanger>()) {
         if (changer->PlateColorType() != ColorType::None)

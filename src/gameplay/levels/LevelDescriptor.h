@@ -60,6 +60,9 @@ public:
 
     void MakeRopes();
 
+    // The new hole takes over the number and the rope of the old one. Only before the level has started.
+    void ReplaceHole(Ref<Hole> old, Ref<Hole> replacement);
+
     // Authoring commands: they bring a level's pictures into line with its data. The static ones do it for every level.
     void ApplyPlateColors();
     void UpdatePlatesOnLevel();

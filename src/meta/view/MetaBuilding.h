@@ -28,6 +28,7 @@ public:
     // `fill` runs from 0 to 1. The first jumps there; the second is a piece arriving.
     void SetFast(float fill);
     void Set(float fill, int deltaCost);
+    float Fill() const { return _fill; }
 
     void Show(bool isShown, bool isInstant);
 

@@ -20,8 +20,12 @@ void MetaLocationBackground::SetBackground(const std::optional<BackgroundGradien
         Show(to);
         return;
     }
-    const auto show = [this, from = _shown, to](float t) { Show(Mix(from, to, Clamp01(t))); };
+    const auto show = [this, from = _shown, to](float t) { ShowBetween(from, to, t); };
     _blend = Tweens::Progress(*this, switchDuration, show).WithEase(_parts.transition);
+}
+
+void MetaLocationBackground::ShowBetween(const BackgroundGradient& from, const BackgroundGradient& to, float t) {
+    Show(Mix(from, to, Clamp01(t)));
 }
 
 void MetaLocationBackground::Show(const BackgroundGradient& gradient) {

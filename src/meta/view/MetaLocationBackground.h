@@ -22,6 +22,9 @@ public:
     // At once for a duration of 0.
     void SetBackground(const std::optional<BackgroundGradient>& target, Seconds switchDuration);
 
+    // For a caller that times the blend itself. `t` is clamped to 0 to 1.
+    void ShowBetween(const BackgroundGradient& from, const BackgroundGradient& to, float t);
+
 private:
     void Show(const BackgroundGradient& gradient);
 

@@ -25,7 +25,18 @@ SceneObject& AddSeenChild(SceneObject& parent, std::string name) {
     return child;
 }
 
-Camera& AddCamera(SceneObject& environment) {
+void BuildPlaceholder(SceneObject& root) {
+    SceneObject& waiting = root.CreateChild("Waiting");
+    waiting.SetLocalRotation(EulerRotation({CameraPitch, 0, 0}));
+    SceneObject& spinner = AddSeenChild(waiting, "Spinner");
+    spinner.AddComponent<SpriteRenderer>(Sprite("ui/spinner"));
+    spinner.AddComponent<Spin>(1s);
+    root.AddComponent<MetaLocationViewWrapper>(waiting);
+}
+
+} // namespace
+
+Camera& AddLocationsCamera(SceneObject& environment) {
     SceneObject& eye = environment.CreateChild("Camera");
     eye.SetLocalRotation(EulerRotation({CameraPitch, 0, 0}));
     Camera& camera = eye.AddComponent<Camera>(CameraSettings{.projection = Projection::Perspective,
@@ -48,15 +59,6 @@ MetaLocationBackground& AddSky(SceneObject& eye) {
         .renderer = sky.AddComponent<MeshRenderer>(std::move(square), Share(Material::Background("sky"))),
         .defaultGradient = {.Color0 = Backdrops::Sky.bottom, .Color1 = Backdrops::Sky.top},
     });
-}
-
-void BuildPlaceholder(SceneObject& root) {
-    SceneObject& waiting = root.CreateChild("Waiting");
-    waiting.SetLocalRotation(EulerRotation({CameraPitch, 0, 0}));
-    SceneObject& spinner = AddSeenChild(waiting, "Spinner");
-    spinner.AddComponent<SpriteRenderer>(Sprite("ui/spinner"));
-    spinner.AddComponent<Spin>(1s);
-    root.AddComponent<MetaLocationViewWrapper>(waiting);
 }
 
 void BuildFinishEffect(SceneObject& root) {
@@ -92,15 +94,13 @@ void BuildFinishEffect(SceneObject& root) {
         });
 }
 
-} // namespace
-
 void BuildMetaLocations(SceneObject& root) {
     root.AddComponent<MetaLocationsService>(LocalizedString{"meta.next_location"});
 
     SceneObject& carousel = root.CreateChild("Carousel");
     SceneObject& environment = carousel.CreateChild("Environment");
     environment.SetActive(false);
-    Camera& camera = AddCamera(environment);
+    Camera& camera = AddLocationsCamera(environment);
     carousel.AddComponent<MetaLocationsCarousel>(MetaLocationsCarousel::Parts{
         .locationsContainer = carousel.CreateChild("Locations"),
         .locationPlaceholder = BuildPlaceholder,

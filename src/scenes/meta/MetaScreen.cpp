@@ -82,31 +82,6 @@ Node<> AddHoldHint(SceneObject& parent) {
     return holder.With<UIWidgetMetaTutorial>(hint);
 }
 
-// A bubble whose tip is at the object's position.
-Counter AddBuildingCounter(SceneObject& parent) {
-    const auto root = AddGroup(parent, "BuildingCounter", Vec2(0));
-    const auto bubble = AddPicture(root, "meta/bubble").At(Anchor::Bottom);
-    const auto row = AddRow(bubble, 6).On(Anchor::Centre, {0, 13});
-    return {root, AddIcon(row, CurrencyIcon, 62), AddLabel(row, TextStyles::Plain(50))};
-}
-
-void BuildPiece(SceneObject& root) {
-    RectTransform::Add(root, Placement::Centred(Vec2(0)));
-    AddIcon(root, CurrencyIcon, 92);
-    root.AddComponent<FlyItem_02>(FlyItem_02::Motion{
-        .flySecondsMin = 0.45f,
-        .flySecondsMax = 0.55f,
-        .arc = {.amplitudeMin = 160,
-                .amplitudeMax = 340,
-                .sclMin = 0.85f,
-                .sclMax = 1.1f,
-                .rotMin = -50,
-                .rotMax = 50,
-                .curvParabola = {{0, 0, 4}, {0.5f, 1}, {1, 0, -4}},
-                .curvScale = {{0, 0.5f}, {0.25f, 1}, {0.8f, 0.85f}, {1, 0.35f}}},
-    });
-}
-
 void BuildScreen(const ScreenFrame& screen) {
     const Counter building = AddBuildingCounter(screen.whole);
     const Counter currency = AddCounter(screen.safe, CurrencyIcon);
@@ -149,6 +124,30 @@ void BuildScreen(const ScreenFrame& screen) {
 }
 
 } // namespace
+
+Counter AddBuildingCounter(SceneObject& parent) {
+    const auto root = AddGroup(parent, "BuildingCounter", Vec2(0));
+    const auto bubble = AddPicture(root, "meta/bubble").At(Anchor::Bottom);
+    const auto row = AddRow(bubble, 6).On(Anchor::Centre, {0, 13});
+    return {root, AddIcon(row, CurrencyIcon, 62), AddLabel(row, TextStyles::Plain(50))};
+}
+
+void BuildPiece(SceneObject& root) {
+    RectTransform::Add(root, Placement::Centred(Vec2(0)));
+    AddIcon(root, CurrencyIcon, 92);
+    root.AddComponent<FlyItem_02>(FlyItem_02::Motion{
+        .flySecondsMin = 0.45f,
+        .flySecondsMax = 0.55f,
+        .arc = {.amplitudeMin = 160,
+                .amplitudeMax = 340,
+                .sclMin = 0.85f,
+                .sclMax = 1.1f,
+                .rotMin = -50,
+                .rotMax = 50,
+                .curvParabola = {{0, 0, 4}, {0.5f, 1}, {1, 0, -4}},
+                .curvScale = {{0, 0.5f}, {0.25f, 1}, {0.8f, 0.85f}, {1, 0.35f}}},
+    });
+}
 
 ScreenTemplate DeclareMetaLocationsScreen() {
     return DeclareScreen(economy::ScreenName::MetaLocationsScreen, std::nullopt, BuildScreen);

@@ -66,12 +66,17 @@ void AddBoardHaptics(SceneObject& root) {
     });
 }
 
-void StartSingleLevel(const std::filesystem::path& levelFile) {
+LevelSets SingleLevelSets(const std::filesystem::path& levelFile) {
     // The loader would only log a bad file, and here that must stop the start.
     LoadLevelTemplate(levelFile);
 
     LevelSets levels;
     levels.defaultSetup.emplace().LevelsSetup.levels = {std::filesystem::absolute(levelFile).string()};
+    return levels;
+}
+
+void StartSingleLevel(const std::filesystem::path& levelFile) {
+    const LevelSets levels = SingleLevelSets(levelFile);
     Scenes::Register("Puzzle", [levels](SceneObject& scene) { BuildPuzzle(scene.CreateChild("Puzzle"), levels); });
     Scenes::Load("Puzzle");
     DispatchMessage(MessageRequestGameLevelLoad{1});

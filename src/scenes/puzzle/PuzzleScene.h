@@ -9,6 +9,9 @@ namespace pindra::scenes {
 // Those of config/levels.json. Throws `DataError`.
 gameplay::LevelSets ReadLevelSets();
 
+// Nothing but this level. Throws `DataError`.
+gameplay::LevelSets SingleLevelSets(const std::filesystem::path& levelFile);
+
 // The whole puzzle, for an unscaled object at the origin. It draws nothing until a level is asked for over the message
 // bus, and leaves the room of `StageLayout` free for the game screen.
 void BuildPuzzle(SceneObject& root, gameplay::LevelSets levels);

@@ -5,6 +5,7 @@
 #include "sdk/advertising/applovin/AppLovinInstaller.h"
 #include "sdk/analytics/AnalyticsConfiguration.h"
 #include "sdk/consent/AdMobConsentManager.h"
+#include "sdk/debug/VosselDebug.h"
 #include "sdk/privacy/PrivacyPolicyModuleInstaller.h"
 #include "sdk/privacy/VosselPrivacyPolicy.h"
 #include "sdk/remote_config/RemoteConfigService.h"
@@ -13,6 +14,7 @@
 namespace pindra::sdk::LoadHooks {
 
 void BeforeFirstScene() {
+    DebugConfiguration::Configure();
     AnalyticsModuleConfiguration::Configure();
     AdMobConfiguration::Configure();
     VosselPrivacyPolicy::Setup();

@@ -67,6 +67,16 @@ void Type(Driver& driver, const Arguments& arguments, Json&) {
     driver.RunFrames();
 }
 
+void PressKey(Driver& driver, const Arguments& arguments, Json&) {
+    const std::optional<Key> key = ParseEnum<Key>(arguments.Word(0));
+    if (!key)
+        Fail("the key must be one of {}", fmt::join(EnumNames<Key>, ", "));
+    for (const bool isDown : {true, false}) {
+        Input::PushKey(*key, isDown);
+        driver.RunFor(0.05s);
+    }
+}
+
 } // namespace
 
 std::optional<std::string> CurrentScreen() {
@@ -89,6 +99,7 @@ std::vector<Command> TouchCommands() {
         {"tap X Y", "in pixels from the top left", Tap},
         {"drag X1 Y1 X2 Y2", "likewise", Drag},
         {"type TEXT", "types a word into the text field that was pressed", Type},
+        {"key NAME", "presses a key, such as R, Digit1 or Left", PressKey},
     };
 }
 

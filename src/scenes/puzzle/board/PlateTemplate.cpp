@@ -64,9 +64,17 @@ Hole::Settings SettingsOf(const HoleData& hole) {
     };
 }
 
-void BuildHole(SceneObject& object, const HoleData& data, int layer, int number) {
-    object.SetLocalPosition(Vec3(data.at, -0.01f - 1e-4f * static_cast<float>(number)));
+MeshRenderer& AddPicture(SceneObject& object, Mesh mesh, const PlateData& plate, BoardPart part) {
+    auto& picture =
+        object.AddComponent<MeshRenderer>(std::move(mesh), Share(Material("plate", RenderQueueOf(part, plate.layer))));
+    picture.SetTint(plate.tint.value_or(Color::White()));
+    object.AddComponent<PlateColorChanger>(plate.tint ? ColorType::None : plate.color);
+    return picture;
+}
 
+} // namespace
+
+void BuildHole(SceneObject& object, const Hole::Settings& settings, int layer, int number) {
     SceneObject& drilling = object.CreateChild("Drilling");
     const Material drillingMaterial("sprite", RenderQueueOf(BoardPart::PlateFront, layer));
     drilling.AddComponent<SpriteRenderer>(Sprite("puzzle/board/hole"), Share(drillingMaterial)).SetSortingOrder(1);
@@ -83,9 +91,9 @@ void BuildHole(SceneObject& object, const HoleData& data, int layer, int number)
 
     const ScrewPicture picture =
         BuildScrewPicture(hingeObject, 2 * ScrewRadius, RenderQueueOf(BoardPart::Screw, layer), 4 * number);
-    picture.cross->SetSprite(picture.headTypes[static_cast<std::size_t>(data.head)]);
+    picture.cross->SetSprite(picture.headTypes[static_cast<std::size_t>(settings.screwType)]);
     SceneObject& screwObject = *picture.root;
-    screwObject.SetActive(data.color != ColorType::None);
+    screwObject.SetActive(settings.colorType != ColorType::None);
     auto& screw =
         screwObject.AddComponent<Screw>(Screw::Parts{picture.head, picture.thread, picture.shadow, picture.cross});
 
@@ -94,18 +102,8 @@ void BuildHole(SceneObject& object, const HoleData& data, int layer, int number)
         .anim = AddRefusals(hingeObject, screwObject, picture.cross->Object()),
     });
     hinge.SetHole(object.AddComponent<Hole>(
-        SettingsOf(data), Hole::Parts{.hole = drilling, .screw = screwObject, .hingeLink = hinge, .screwComp = screw}));
+        settings, Hole::Parts{.hole = drilling, .screw = screwObject, .hingeLink = hinge, .screwComp = screw}));
 }
-
-MeshRenderer& AddPicture(SceneObject& object, Mesh mesh, const PlateData& plate, BoardPart part) {
-    auto& picture =
-        object.AddComponent<MeshRenderer>(std::move(mesh), Share(Material("plate", RenderQueueOf(part, plate.layer))));
-    picture.SetTint(plate.tint.value_or(Color::White()));
-    object.AddComponent<PlateColorChanger>(plate.tint ? ColorType::None : plate.color);
-    return picture;
-}
-
-} // namespace
 
 void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole, float levelScale) {
     object.SetLayer(Layers::Define(BoardLayers::Plates));
@@ -127,8 +125,11 @@ void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole, floa
     });
 
     int number = firstHole;
-    for (const HoleData& hole : plate.holes)
-        BuildHole(object.CreateChild("Hole"), hole, plate.layer, number++);
+    for (const HoleData& hole : plate.holes) {
+        SceneObject& holeObject = object.CreateChild("Hole");
+        holeObject.SetLocalPosition(Vec3(hole.at, -0.01f - 1e-4f * static_cast<float>(number)));
+        BuildHole(holeObject, SettingsOf(hole), plate.layer, number++);
+    }
 }
 
 } // namespace pindra::scenes
