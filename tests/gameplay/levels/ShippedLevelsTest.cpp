@@ -1,12 +1,86 @@
 #include "engine/assets/Assets.h"
 #include "gameplay/PuzzleTest.h"
+#include "gameplay/levels/LevelData.h"
 #include "scenes/puzzle/PuzzleScene.h"
+
+#include <map>
+#include <set>
 
 namespace pindra::tests {
 namespace {
 
+using namespace gameplay;
 using ShippedLevelsTest = PuzzleTest;
+using LevelNumbers = std::map<std::string, int>;
 
+// By the names in their tutorials' terms.
+std::set<std::string> MechanicsOf(const LevelData& level) {
+    std::map<std::string, bool> uses{{"rope", !level.ropes.empty()}};
+    for (const PlateData& plate : level.plates) {
+        for (const HoleData& hole : plate.holes) {
+            uses["star"] |= hole.head == ScrewType::Star;
+            uses["square"] |= hole.head == ScrewType::Square;
+            uses["shutter"] |= hole.shutter.has_value();
+            uses["ice"] |= hole.ice.has_value();
+            uses["bomb"] |= hole.bomb.has_value();
+        }
+    }
+    std::set<std::string> names;
+    for (const auto& [name, isUsed] : uses) {
+        if (isUsed)
+            names.insert(name);
+    }
+    return names;
+}
+
+bool DoScrewsMatchSlots(const LevelData& level) {
+    std::multiset<std::pair<ColorType, ScrewType>> screws, slots;
+    for (const PlateData& plate : level.plates) {
+        for (const HoleData& hole : plate.holes)
+            screws.emplace(hole.color, hole.head);
+    }
+    for (const BoxData& box : level.boxes) {
+        for (const ScrewType head : box.slots)
+            slots.emplace(box.color, head);
+    }
+    return screws == slots;
+}
+
+// Checks the set, and gives the level on which each mechanic first comes.
+LevelNumbers CheckLessons(const LevelsSetup& set) {
+    EXPECT_EQ(std::set(set.levels.begin(), set.levels.end()).size(), 140u);
+    LevelNumbers lessons;
+    for (int number = 1; const std::string& name : set.levels) {
+        const LevelData level = ReadLevelFile(Assets::Path(name));
+        EXPECT_TRUE(DoScrewsMatchSlots(level)) << name;
+        for (const std::string& mechanic : MechanicsOf(level)) {
+            if (lessons.emplace(mechanic, number).second)
+                EXPECT_EQ(level.tutorial.value_or(TutorialData()).text, "tutorial." + mechanic) << name;
+        }
+        ++number;
+    }
+
+    LevelNumbers announced;
+    for (const LevelFeatureDataHandler& feature : set.FeaturesSetup)
+        announced[feature.FeatureId] = feature.AvailableAfterLevelNumber + 1;
+    EXPECT_EQ(announced, (LevelNumbers{{"StarScrew", lessons["star"]},
+                                       {"Rope", lessons["rope"]},
+                                       {"Shutter", lessons["shutter"]},
+                                       {"Ice", lessons["ice"]}}));
+    return lessons;
+}
+
+TEST_F(ShippedLevelsTest, EachSetAnnouncesAndTeachesAMechanicWhereItFirstComes) {
+    Load(Level("R", "R"));
+    const LevelSets sets = scenes::ReadLevelSets();
+    const LevelNumbers lessons = CheckLessons(sets.defaultSetup->LevelsSetup);
+    EXPECT_EQ(lessons,
+              (LevelNumbers{{"star", 11}, {"rope", 16}, {"shutter", 22}, {"ice", 28}, {"bomb", 35}, {"square", 45}}));
+    for (const auto& [mechanic, number] : CheckLessons(sets.setups.at(0).LevelsSetup))
+        EXPECT_GT(number, lessons.at(mechanic)) << mechanic;
+}
+
+// The release build plays all of them: tests/programs/levels.sh.
 TEST_F(ShippedLevelsTest, TheFirstTwelveAreWonByTheirSolutionsOnAShortAndOnATallScreen) {
     Load(Level("R", "R"));
     std::vector<std::string> levels = scenes::ReadLevelSets().defaultSetup->LevelsSetup.levels;
