@@ -26,7 +26,8 @@ private:
 void BuildEmptyPopups(SceneObject& root) {
     using namespace economy::PopupName;
     UI::Parts parts;
-    for (const std::string_view id : std::to_array<std::string_view>({LoadingPopup, MessagePopup, OutOfLivesPopup, StorePopup})) {
+    for (const std::string_view id :
+         std::to_array<std::string_view>({LoadingPopup, MessagePopup, OutOfLivesPopup, StorePopup})) {
         SceneObject& popup = root.CreateChild(std::string(id));
         parts.popups.emplace_back(popup.AddComponent<UIPopup>(id, UIPanel::Parts{.content = popup}));
         popup.SetActive(false);

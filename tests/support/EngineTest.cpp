@@ -1,8 +1,8 @@
 #include "support/EngineTest.h"
 
-#include "engine/input/Input.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 
 #include <cmath>
 

@@ -112,7 +112,8 @@ Picture LoadPicture(const std::string& name, const fs::path& artFolder, const fs
         if (left + right > width || bottom + top > height)
             throw std::runtime_error("data-border is larger than the picture");
 
-        const double scale = std::min(ReadAttribute<1>(source, "data-scale", 1)[0], longestSide / std::max(width, height));
+        const double scale =
+            std::min(ReadAttribute<1>(source, "data-scale", 1)[0], longestSide / std::max(width, height));
         const auto texels = [&](double units) { return std::max(1, static_cast<int>(std::lround(units * scale))); };
         picture.bitmap = Bitmap(texels(width), texels(height));
 

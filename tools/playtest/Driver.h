@@ -15,7 +15,8 @@ namespace pindra::playtest {
 
 class Driver {
 public:
-    // Starts the game and runs its first frame, or with a level file as many as make it ready for taps. Throws `StartupError`.
+    // Starts the game and runs its first frame, or with a level file as many as make it ready for taps. Throws
+    // `StartupError`.
     explicit Driver(const scenes::LaunchOptions& options);
 
     // False for a blank line and a comment.

@@ -28,7 +28,8 @@ void EconomicsApp::OnCreate() {
     RegisterHandler<MessageGameLevelWin>(*this, [this](const auto&) { WinLevel(); });
     RegisterHandler<MessageGameLevelLose>(*this, std::bind_front(&EconomicsApp::OnLevelLose, this));
     RegisterHandler<MessageUseBoosterResponse>(*this, std::bind_front(&EconomicsApp::OnUseBoosterResponse, this));
-    RegisterHandler<MessageBoosterIsAvailableOnLevel>(*this, std::bind_front(&EconomicsApp::OnBoosterIsAvailableOnLevel, this));
+    RegisterHandler<MessageBoosterIsAvailableOnLevel>(
+        *this, std::bind_front(&EconomicsApp::OnBoosterIsAvailableOnLevel, this));
     RegisterHandler<MessageGameLevelPause>(*this, OnLevelPause);
 }
 

@@ -8,7 +8,8 @@ namespace pindra::economy {
 
 void UIBoosterUnlockedPopup::SetData(const std::any& data) {
     if (const auto* const context = std::any_cast<UIContext>(&data))
-        _parts.card.Show(context->IconBig, context->BoosterTitle, context->BoosterDescription, context->CountToAddOnUnlock);
+        _parts.card.Show(context->IconBig, context->BoosterTitle, context->BoosterDescription,
+                         context->CountToAddOnUnlock);
 }
 
 void UIBoosterUnlockedPopup::OnEnable() {

@@ -43,6 +43,7 @@ struct EconomicsConfig {
 };
 BOOST_DESCRIBE_STRUCT(EconomicsConfig, (),
                       (AdsConfig, CoinsConfig, WinConfig, LoseConfig, LivesConfig, ProgressLevelConfig, BoostersConfig,
-                       ProgressFeaturesConfig, StoreConfig, NotificationsConfig, WinStreakConfig, MetaLocationsConfig, UIBottomPanelConfig))
+                       ProgressFeaturesConfig, StoreConfig, NotificationsConfig, WinStreakConfig, MetaLocationsConfig,
+                       UIBottomPanelConfig))
 
 } // namespace pindra::economy

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "monetisation/reminders/NotificationsController.h"
+
 #include <optional>
 
 namespace pindra::economy {

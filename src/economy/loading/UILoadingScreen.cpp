@@ -1,6 +1,5 @@
 #include "economy/loading/UILoadingScreen.h"
 
-
 namespace pindra::economy {
 
 void UILoadingScreen::ContextByScreenName::TryShow(std::string_view screenName) const {

@@ -44,9 +44,9 @@ void Material::SetVector(std::string_view name, Vec4 value) {
 }
 
 bool Material::HasSameEffect(const Material& other) const {
-    return this == &other || (_blend == other._blend && _depth == other._depth &&
-                              _cullsBackFaces == other._cullsBackFaces && _shader == other._shader &&
-                              _properties == other._properties);
+    return this == &other ||
+           (_blend == other._blend && _depth == other._depth && _cullsBackFaces == other._cullsBackFaces &&
+            _shader == other._shader && _properties == other._properties);
 }
 
 } // namespace pindra::engine

@@ -21,7 +21,8 @@ Cuts Cut(float from, float to, float spriteLength, float lowBorder, float highBo
 Bounds Bounds::Transformed(const Mat4& transform) const {
     const Vec3 centre = transform * Vec4(Centre(), 1);
     const Vec3 half = Size() / 2.0f;
-    const Vec3 reach = glm::abs(transform[0] * half.x) + glm::abs(transform[1] * half.y) + glm::abs(transform[2] * half.z);
+    const Vec3 reach =
+        glm::abs(transform[0] * half.x) + glm::abs(transform[1] * half.y) + glm::abs(transform[2] * half.z);
     return {centre - reach, centre + reach};
 }
 

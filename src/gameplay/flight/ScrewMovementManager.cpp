@@ -1,7 +1,7 @@
 #include "gameplay/flight/ScrewMovementManager.h"
 
-#include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/core/GameEvent.h"
+#include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
 
 namespace pindra::gameplay {

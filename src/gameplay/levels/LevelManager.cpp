@@ -4,8 +4,8 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "framework/locator/ServiceLocator.h"
-#include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/core/GameEvent.h"
+#include "gameplay/levels/LevelDescriptor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +18,8 @@ constexpr float ReferenceAspect = 1.77778f;
 constexpr float TallAspect = 1.78f;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 float ScaleFor(Vec2 size, float widthReserve) {

@@ -1,12 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "framework/messages/MessageManager.h"
-#include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/core/GameEvent.h"
 #include "gameplay/flow/GameManager.h"
-#include "gameplay/tutorial/Tutorial.h"
+#include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
 #include "gameplay/remote_config/RemoteConfigMessages.h"
+#include "gameplay/tutorial/Tutorial.h"
 
 namespace pindra::gameplay {
 

@@ -88,7 +88,8 @@ void MetaLocationsCarousel::SwitchToLocation(const MetaLocationEntryConfig& loca
 
 Task<> MetaLocationsCarousel::AsyncSlide(Ref<SceneObject> previous, float distance, Seconds duration) {
     const auto move = [=](SceneObject& object) {
-        return Tweens::LocalMove(object, object.LocalPosition() + Vec3(distance, 0, 0), duration).WithEase(Ease::OutSine);
+        return Tweens::LocalMove(object, object.LocalPosition() + Vec3(distance, 0, 0), duration)
+            .WithEase(Ease::OutSine);
     };
     co_await Tweens::Sequence(*previous).Append(move(*previous)).Join(move(_currentPlaceholder->Object()));
     previous->Destroy();

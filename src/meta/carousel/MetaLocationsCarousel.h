@@ -74,7 +74,9 @@ public:
     void SetFilledCost(bool isLocationLocked, int filledCost);
 
     // For the views. The counter follows the location that is looked at, not the one that slides out.
-    void FilledLocationCost(int filledCost, bool isCompleted) { EventFilledLocationCost.Raise(filledCost, isCompleted); }
+    void FilledLocationCost(int filledCost, bool isCompleted) {
+        EventFilledLocationCost.Raise(filledCost, isCompleted);
+    }
     void UpdateLocationBuildingCounter(const MetaLocationView& view, Vec3 worldPosition, int counter);
     Vec2 WorldToScreen(Vec3 world) const { return _parts.locationsCamera->WorldToScreenPoint(world); }
 

@@ -74,7 +74,9 @@ void MetaBuilding::Finish() {
     Tweens::Scale(object, 1, 0.2s);
 
     ShowFlash(Color::White());
-    Tweens::Value(*this, Color::White(), Color::Black(), 0.5s, [this](Color flash) { ShowFlash(flash); }).WithDelay(0.2s);
+    Tweens::Value(*this, Color::White(), Color::Black(), 0.5s, [this](Color flash) {
+        ShowFlash(flash);
+    }).WithDelay(0.2s);
 }
 
 void MetaBuilding::ShowFill() {

@@ -62,7 +62,8 @@ void PurchasesController::OnInitialized() {
 }
 
 void PurchasesController::OnInitializeFailed(InitializationFailureReason error, std::string_view message) {
-    _initializationError = message.empty() ? std::string(EnumName(error)) : fmt::format("{}, {}", EnumName(error), message);
+    _initializationError =
+        message.empty() ? std::string(EnumName(error)) : fmt::format("{}, {}", EnumName(error), message);
     Log::Error("{}: In-app purchasing initialization failed: {}", LogStream::Store, _initializationError);
 }
 

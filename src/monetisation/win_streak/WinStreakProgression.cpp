@@ -63,7 +63,8 @@ std::vector<economy::RewardConfig> WinStreakProgression::TryAcquireRewardsAndHan
     for (const economy::RewardConfig& reward : rewards)
         reward.Acquire(AnalyticsValueKey::WinStreakReward);
 
-    const bool isOver = _service->Activation().CurrentActivationState() == WinStreakActivation::ActivationState::Inactive;
+    const bool isOver =
+        _service->Activation().CurrentActivationState() == WinStreakActivation::ActivationState::Inactive;
     Data().LastSeenScore.SetValue(isOver ? 0 : CurrentScore());
     if (isOver)
         Data().CurrentScore.SetValue(0);

@@ -1,6 +1,5 @@
 #include "scenes/ads/AdButton.h"
 
-
 namespace pindra::scenes {
 
 using namespace monetisation;

@@ -20,7 +20,11 @@ constexpr char AndroidPage[] = "https://example.com/games/android";
 MockBannerController::BannerInfo AddHouseAd(SceneObject& banner, const Backdrop& backdrop, std::string_view icon,
                                             std::string_view term) {
     const auto picture = AddGroup(banner, "HouseAd");
-    AddGroup(picture, "Ground").With<Image>().Object().RequireComponent<Image>().SetGradient(backdrop.top, backdrop.bottom);
+    AddGroup(picture, "Ground")
+        .With<Image>()
+        .Object()
+        .RequireComponent<Image>()
+        .SetGradient(backdrop.top, backdrop.bottom);
 
     const auto row = AddRow(picture, Sizes::Gap);
     AddIcon(row, icon, Sizes::Icon);

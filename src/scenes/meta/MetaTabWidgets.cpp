@@ -25,7 +25,8 @@ void AddBlockerWidget(SceneObject& tab, Insets plate) {
     AddIcon(blocker, "ui/lock").On(Anchor::Centre, {0, 18});
     const auto level = AddLabel(blocker, TextStyles::Tag).On(Anchor::Centre, {0, -58});
 
-    const auto refusal = AddText(AddGroup(blocker, "Refusal", Vec2(0)).On(Anchor::Top), "meta.locked", TextStyles::Value);
+    const auto refusal =
+        AddText(AddGroup(blocker, "Refusal", Vec2(0)).On(Anchor::Top), "meta.locked", TextStyles::Value);
     blocker.With<economy::UIWidgetFlyingTextOnClick>(refusal.Hidden(), 140.0f);
     holder.With<UIWidgetMetaBlocker>(
         UIWidgetMetaBlocker::Parts{.blocker = blocker, .textBlocker = level, .blockerText = {"meta.blocker"}});

@@ -29,7 +29,8 @@ void BuildPuzzleBackdrop(SceneObject& backdrop) {
     Mesh mesh;
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column)
-            mesh.AddQuad(Corner(column, row), Corner(column + 1, row), Corner(column + 1, row + 1), Corner(column, row + 1));
+            mesh.AddQuad(Corner(column, row), Corner(column + 1, row), Corner(column + 1, row + 1),
+                         Corner(column, row + 1));
     }
     backdrop.AddComponent<MeshRenderer>(std::move(mesh), Share(Material::Background()));
 }

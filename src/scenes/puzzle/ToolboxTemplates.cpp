@@ -55,22 +55,23 @@ Box& AddBox(SceneObject& row) {
 }
 
 ParticleSystem& AddSparkles(SceneObject& row) {
-    auto& sparkles = row.CreateChild("Sparkles").AddComponent<ParticleSystem>(
-        ParticleSettings{
-            .sprite = Sprite("fx/sparkle"),
-            .burst = 22,
-            .duration = 0.1f,
-            .playsOnEnable = false,
-            .area = {0, 130, 0},
-            .lifetime = {0.4f, 0.7f},
-            .speed = {180, 520},
-            .drag = 4,
-            .size = {44, 96},
-            .spin = {-200, 200},
-            .colors = {Color::White(), Color::Hex(0xffe45c), Color::Hex(0xffc933)},
-            .sizeOverLife = {0.3f, 1, 0.7f, 0},
-        },
-        PlainMaterial());
+    auto& sparkles = row.CreateChild("Sparkles")
+                         .AddComponent<ParticleSystem>(
+                             ParticleSettings{
+                                 .sprite = Sprite("fx/sparkle"),
+                                 .burst = 22,
+                                 .duration = 0.1f,
+                                 .playsOnEnable = false,
+                                 .area = {0, 130, 0},
+                                 .lifetime = {0.4f, 0.7f},
+                                 .speed = {180, 520},
+                                 .drag = 4,
+                                 .size = {44, 96},
+                                 .spin = {-200, 200},
+                                 .colors = {Color::White(), Color::Hex(0xffe45c), Color::Hex(0xffc933)},
+                                 .sizeOverLife = {0.3f, 1, 0.7f, 0},
+                             },
+                             PlainMaterial());
     sparkles.SetSortingOrder(SparkleOrder);
     return sparkles;
 }
@@ -111,8 +112,8 @@ void BuildHeader(SceneObject& header) {
         box = AddBox(toolbox);
 
     toolbox.AddComponent<BoxController>(BoxController::Parts{
-        .anim = toolbox.AddComponent<ToolboxAnimator>(
-            ToolboxAnimator::Parts{.boxes = boxes, .sparkles = AddSparkles(toolbox), .screenWidth = StageLayout::Width}),
+        .anim = toolbox.AddComponent<ToolboxAnimator>(ToolboxAnimator::Parts{
+            .boxes = boxes, .sparkles = AddSparkles(toolbox), .screenWidth = StageLayout::Width}),
         .extraSlots = AddHoldingRow(AddChildAt(header, "HoldingTray", {0, -286})),
         .boxes = boxes,
     });

@@ -14,7 +14,7 @@ struct ButtonStyle {
     Tone tone = Tones::Green;
     Vec2 size = Sizes::Button;
     std::string_view icon; // Before the text.
-    bool greysOut = true; // While it is not interactable. Not for one that is so only as it comes and goes.
+    bool greysOut = true;  // While it is not interactable. Not for one that is so only as it comes and goes.
 };
 
 // A button with no look of its own yet: whatever is added to it shrinks under the finger.

@@ -1,9 +1,9 @@
-#include "services/dialog/SystemDialog.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Localization.h"
 #include "engine/async/Wait.h"
 #include "engine/core/WallClock.h"
 #include "services/StandInBehaviour.h"
+#include "services/dialog/SystemDialog.h"
 #include "services/store/StoreLedger.h"
 
 #include <algorithm>
@@ -52,9 +52,7 @@ public:
     }
 
 private:
-    void Later(std::function<void()> answer) {
-        CallAfter(NextFrame(), _listener.TargetLifetime(), std::move(answer));
-    }
+    void Later(std::function<void()> answer) { CallAfter(NextFrame(), _listener.TargetLifetime(), std::move(answer)); }
 
     StoreProduct* Find(std::string_view productId) {
         const auto product = std::ranges::find(_products, productId, &StoreProduct::id);

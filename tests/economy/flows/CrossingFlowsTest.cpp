@@ -1,6 +1,5 @@
-#include "economy/flows/FlowTest.h"
-
 #include "economy/boosters/BoostersService.h"
+#include "economy/flows/FlowTest.h"
 #include "economy/lives/LivesService.h"
 #include "framework/messages/MessageManager.h"
 #include "framework/ui/UI.h"

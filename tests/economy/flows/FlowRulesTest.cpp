@@ -1,6 +1,4 @@
 #include "economy/flows/FlowTest.h"
-
-
 #include "economy/lives/LivesService.h"
 #include "framework/messages/MessageManager.h"
 #include "meta/currency/MetaCurrencyService.h"

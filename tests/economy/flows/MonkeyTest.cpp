@@ -1,5 +1,4 @@
 #include "economy/flows/FlowTest.h"
-
 #include "engine/ui/Inspection.h"
 
 namespace pindra::tests {
@@ -9,8 +8,8 @@ class MonkeyTest : public FlowTest {
 protected:
     // As a player would who turns down every offer and waits for a life when there is none.
     bool FindWayToALevel() {
-        constexpr std::array Preferred{"AdClose",       "StoreCancel", "Get",            "Leave",  "Close", "GiveUp",
-                                       "RegularReward", "Play",        "OpenMainScreen", "TabMain"};
+        constexpr std::array Preferred{"AdClose", "StoreCancel",   "Get",  "Leave",          "Close",
+                                       "GiveUp",  "RegularReward", "Play", "OpenMainScreen", "TabMain"};
         for (int step = 0; step < 40; ++step) {
             Play("clock 600; wait 1");
             const auto buttons = Inspection::ReachableButtons();

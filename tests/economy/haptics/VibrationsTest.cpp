@@ -1,8 +1,8 @@
-#include "game_support/EconomyTest.h"
 #include "economy/haptics/VibrationsService.h"
 #include "economy/settings/SettingsMessages.h"
 #include "engine/host/Platform.h"
 #include "framework/messages/MessageManager.h"
+#include "game_support/EconomyTest.h"
 
 namespace pindra::tests {
 namespace {
@@ -14,7 +14,8 @@ class VibrationsTest : public EconomyTest {
 protected:
     void BootAndListen() {
         Boot();
-        Platform::RumbleRequested().Subscribe(_listening, [this](float strength, Seconds) { strengths.push_back(strength); });
+        Platform::RumbleRequested().Subscribe(_listening,
+                                              [this](float strength, Seconds) { strengths.push_back(strength); });
     }
 
     // Whether the motor was started.
@@ -65,7 +66,8 @@ TEST_F(VibrationsTest, ThePlayersSwitchIsSavedAndFeltOnlyWhenTurnedOn) {
     BootAndListen();
     std::vector<bool> answers;
     LifetimeScope asking;
-    RegisterHandler<MessageResponseSettingsToggleValue>(asking, [&](const auto& answer) { answers.push_back(answer.isOn); });
+    RegisterHandler<MessageResponseSettingsToggleValue>(asking,
+                                                        [&](const auto& answer) { answers.push_back(answer.isOn); });
     DispatchMessage(MessageRequestSettingsToggleValue{SettingsToggleType::Sound});
     DispatchMessage(MessageRequestSettingsToggleValue{SettingsToggleType::Vibro});
     EXPECT_THAT(answers, ElementsAre(false));

@@ -1,6 +1,6 @@
-#include "game_support/EconomyTest.h"
 #include "economy/lives/LivesService.h"
 #include "engine/core/WallClock.h"
+#include "game_support/EconomyTest.h"
 #include "monetisation/reminders/NotificationsService.h"
 
 namespace pindra::tests {

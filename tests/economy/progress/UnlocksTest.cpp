@@ -1,7 +1,7 @@
-#include "game_support/EconomyTest.h"
 #include "economy/boosters/BoostersService.h"
 #include "economy/features/ProgressFeaturesService.h"
 #include "economy/progress/ProgressLevelService.h"
+#include "game_support/EconomyTest.h"
 
 namespace pindra::tests {
 namespace {
@@ -16,7 +16,8 @@ TEST_F(UnlocksTest, ABoosterIsAvailableFromItsLevelAndAnnouncedOnce) {
     auto& boosters = ResolveService<BoostersService>();
     const BoosterEntryConfig& extraHole = *boosters.GetBoosterConfig("BoosterExtraHole");
     std::vector<int> levels;
-    const Subscription listener = progress.EventLevelNumberUpdated.Subscribe([&](int level) { levels.push_back(level); });
+    const Subscription listener =
+        progress.EventLevelNumberUpdated.Subscribe([&](int level) { levels.push_back(level); });
 
     progress.DebugForceSetLevel(-5);
     progress.IncrementLevel();

@@ -1,10 +1,11 @@
-#include "game_support/EconomyTest.h"
 #include "economy/boosters/BoostersService.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/lives/LivesService.h"
 #include "economy/rewards/RewardConfig.h"
 #include "framework/messages/MessageManager.h"
 #include "framework/ui/UI.h"
+#include "game_support/EconomyTest.h"
+
 #include <climits>
 
 namespace pindra::tests {
@@ -44,7 +45,8 @@ TEST_F(WalletsTest, CountsStopAtBothEnds) {
 
     std::vector<int> announced;
     LifetimeScope listening;
-    RegisterHandler<MessageBoosterCountUpdated>(listening, [&](const auto& update) { announced.push_back(update.count); });
+    RegisterHandler<MessageBoosterCountUpdated>(listening,
+                                                [&](const auto& update) { announced.push_back(update.count); });
     Boosters().RemoveBooster("BoosterHammer", 1);
     Boosters().AddBooster("BoosterHammer", UINT_MAX);
     Boosters().RemoveBooster("BoosterHammer", UINT_MAX);
@@ -72,8 +74,8 @@ TEST_F(WalletsTest, ARewardIsOneWriteAndAnEventForEachPart) {
                            R"("level_number":1,"level_id":"id_level_1"}})",
                            name, before, amount);
     };
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre(earned("coins", 100, 50), earned("lives", 5, 1'000'000), earned("boost_BoosterHammer", 0, 2)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(earned("coins", 100, 50), earned("lives", 5, 1'000'000),
+                                          earned("boost_BoosterHammer", 0, 2)));
 
     Boot();
     EXPECT_EQ(Coins().Coins(), 150);

@@ -40,7 +40,8 @@ TEST_F(LayoutTest, ACanvasWithACameraFillsItsView) {
     SceneObject& eye = CreateObject("Camera");
     eye.SetPosition({3, 0, -10});
     SceneObject& inView = CreateObject("InView");
-    inView.AddComponent<Canvas>(CanvasOptions{.camera = eye.AddComponent<Camera>(CameraSettings{.orthographicSize = 8})});
+    inView.AddComponent<Canvas>(
+        CanvasOptions{.camera = eye.AddComponent<Camera>(CameraSettings{.orthographicSize = 8})});
     const Button& button = AddControl(inView, "Corner", {-420, 840});
     RunFrames();
 
@@ -54,7 +55,8 @@ TEST_F(LayoutTest, NestedGroupsSettleInTheFrameOfAChange) {
                                     LineOptions{.spacing = 10, .padding = Insets::All(5), .fit = Fit::Both});
     SceneObject& first = AddItem(column, {100, 50});
     SceneObject& grid = AddItem(column, Vec2(0));
-    grid.AddComponent<GridLayout>(GridOptions{.columns = 2, .cellSize = {90, 40}, .spacing = Vec2(20), .fit = Fit::Both});
+    grid.AddComponent<GridLayout>(
+        GridOptions{.columns = 2, .cellSize = {90, 40}, .spacing = Vec2(20), .fit = Fit::Both});
     for (int i = 0; i < 3; ++i)
         AddItem(grid, Vec2(1));
     RunFrames();

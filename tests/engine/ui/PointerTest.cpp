@@ -148,7 +148,8 @@ TEST_F(PointerTest, InspectionFindsTheUncoveredPartOfAButtonAndOnlyVisibleTexts)
 }
 
 TEST_F(PointerTest, ASliderFollowsTheFingerWithinItsRange) {
-    const auto& slider = AddControl<Slider>(canvas, "Slider", Vec2(0), Slider::Options{.max = 8, .hasWholeNumbers = true});
+    const auto& slider =
+        AddControl<Slider>(canvas, "Slider", Vec2(0), Slider::Options{.max = 8, .hasWholeNumbers = true});
     Press(middle - Vec2(24, 0));
     EXPECT_EQ(slider.Value(), 2);
     MovePointer(middle + Vec2(200, 0));

@@ -112,7 +112,8 @@ TEST_F(GameFlowTest, TheWholeBoardKeepsClearOfTheGameScreenAndTakesTapsWhateverT
         const Camera& camera = *Camera::Main();
         const Vec2 low = camera.WorldToScreenPoint({-4.5f, -5, 0});
         const Vec2 high = camera.WorldToScreenPoint({4.5f, 5, 0});
-        EXPECT_THAT((std::array{low.x, low.y - 170, 540 - high.x, height - 260 - high.y}), testing::Each(testing::Ge(0)));
+        EXPECT_THAT((std::array{low.x, low.y - 170, 540 - high.x, height - 260 - high.y}),
+                    testing::Each(testing::Ge(0)));
         Tap({hole++});
     }
     EXPECT_EQ(Puzzle::Result(), Puzzle::Win);

@@ -1,5 +1,5 @@
-#include "game_support/EconomyTest.h"
 #include "economy/progress/ProgressLevelService.h"
+#include "game_support/EconomyTest.h"
 #include "monetisation/analytics/AnalyticsKeys.h"
 #include "monetisation/analytics/AnalyticsWrapperService.h"
 

@@ -1,5 +1,4 @@
 #include "economy/app/EconomicsApp.h"
-
 #include "economy/app/PanelNames.h"
 #include "economy/rewards/UIAcquireSingleRewardPopup.h"
 #include "engine/core/ScopeExit.h"

@@ -1,5 +1,4 @@
 #include "economy/app/EconomicsApp.h"
-
 #include "economy/app/PanelNames.h"
 #include "economy/app/flows/LevelPause.h"
 #include "economy/boosters/BoostersService.h"

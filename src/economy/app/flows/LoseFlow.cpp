@@ -1,5 +1,4 @@
 #include "economy/app/EconomicsApp.h"
-
 #include "economy/app/PanelNames.h"
 #include "economy/app/flows/LevelPause.h"
 #include "economy/lives/LivesService.h"
@@ -77,8 +76,9 @@ void EconomicsApp::LosePopupGiveUp(LosePopupContext& context) {
         UI::Instance()->ClosePopup(PopupName::LoseLivePopup);
         UI::Instance()->OpenPopup(PopupName::LosePopup, context);
     };
-    UI::Instance()->OpenPopup(PopupName::LoseLivePopup, UILoseLivePopup::UIContext{.ActionOnClickedClose = goBack,
-                                                                                   .SourcePopupName = PopupName::LosePopup});
+    UI::Instance()->OpenPopup(
+        PopupName::LoseLivePopup,
+        UILoseLivePopup::UIContext{.ActionOnClickedClose = goBack, .SourcePopupName = PopupName::LosePopup});
 }
 
 bool EconomicsApp::HasLifeToLose() {

@@ -1,5 +1,4 @@
 #include "economy/app/EconomicsApp.h"
-
 #include "economy/app/PanelNames.h"
 #include "economy/settings/UISettingsPopup.h"
 #include "framework/ui/UI.h"

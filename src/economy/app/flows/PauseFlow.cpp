@@ -1,5 +1,4 @@
 #include "economy/app/EconomicsApp.h"
-
 #include "economy/app/PanelNames.h"
 #include "economy/app/flows/LevelPause.h"
 #include "economy/lives/LivesService.h"
@@ -24,9 +23,9 @@ Task<> EconomicsApp::AsyncGamePause() {
 
     PauseLevel();
     _isClickedHomeOnSettingsPopup = false;
-    UI::Instance()->OpenPopup(
-        PopupName::SettingsPopup,
-        UISettingsPopup::UIContext{.IsShowHomeButton = true, .OnClickedHomeButton = [this] { OnClickedSettingsHome(); }});
+    UI::Instance()->OpenPopup(PopupName::SettingsPopup,
+                              UISettingsPopup::UIContext{.IsShowHomeButton = true,
+                                                         .OnClickedHomeButton = [this] { OnClickedSettingsHome(); }});
     co_await _whereabouts.AsyncWaitForPopup(PopupName::SettingsPopup);
 
     // After the home button, whether the level goes on is up to the exit.

@@ -1,9 +1,9 @@
 #include "sdk/analytics/ads/AbstractAnalyticsAds.h"
 
-#include "sdk/utility/CSharpUtility.h"
 #include "sdk/Vossel.h"
 #include "sdk/advertising/AdActionParams.h"
 #include "sdk/analytics/IAnalytics.h"
+#include "sdk/utility/CSharpUtility.h"
 
 namespace pindra::sdk {
 

@@ -1,9 +1,9 @@
 #include "sdk/analytics/ads/AnalyticsAdsService.h"
 
-#include "sdk/utility/CSharpUtility.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/Vossel.h"
 #include "sdk/advertising/AdActionParams.h"
+#include "sdk/utility/CSharpUtility.h"
 
 #include <limits>
 

@@ -10,7 +10,9 @@ namespace pindra::sdk {
 AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalyticsGameService& gameService,
                                                                    IAnalytics& analytics, const AdEventNames& names,
                                                                    Seconds adNeededEventDelay)
-    : _analytics(analytics), _names(names), _adNeededEventDelay(adNeededEventDelay),
+    : _analytics(analytics),
+      _names(names),
+      _adNeededEventDelay(adNeededEventDelay),
       _levelEvents(gameService.OnAnyEventSent.Subscribe([this] { _lastAdNeededLogByMediation.clear(); })) {}
 
 void AbstractAnalyticsAdsWithCounters::SendAdRequested(const AdActionParams& ad) {

@@ -1,9 +1,9 @@
 #include "sdk/analytics/game/AnalyticsGame.h"
 
-#include "sdk/utility/CSharpUtility.h"
 #include "engine/core/TypeName.h"
 #include "sdk/Vossel.h"
 #include "sdk/analytics/IAnalytics.h"
+#include "sdk/utility/CSharpUtility.h"
 
 namespace pindra::sdk {
 
