@@ -51,6 +51,7 @@ TEST_F(PlaytestTest, TheSameSeedAndCommandsGiveTheSameGame) {
     };
     const std::string first = play();
     EXPECT_EQ(play(), first);
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Reason: UserCancelled")));
 }
 
 } // namespace pindra::tests
