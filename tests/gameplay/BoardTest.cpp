@@ -73,6 +73,30 @@ TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateTouchesItAndSilentOnceItIsHidden)
     }
 }
 
+TEST_F(BoardTest, AHiddenScrewIsSilentHoweverManyLayersLieBetweenItAndItsCover) {
+    Json level = Board();
+    AddPlate(level, 1, {{-1, -1}, {1, 1}}, {{0, 0}});
+    for (int layer = 2; layer < 99; ++layer)
+        AddPlate(level, layer, {{3, 3}, {4, 4}}, {});
+    AddPlate(level, 99, {{-1, -1}, {1, 1}}, {});
+    Load(level);
+    EXPECT_EQ(Reaction(0), "silent");
+}
+
+TEST_F(BoardTest, APlateFallingPastAScrewNeitherCausesNorHidesABlockade) {
+    for (const bool hasFreeScrew : {true, false}) {
+        Json level = Board();
+        AddPlate(level, 2, {{-1, 3}, {1, 5}}, {{0, 4}});
+        AddPlate(level, 1, {{-1, -3}, {1, -1}}, {{0, -2}});
+        if (hasFreeScrew)
+            AddPlate(level, 1, {{2, -1}, {4, 1}}, {{3, 0}});
+        HoleOf(level, hasFreeScrew ? 2 : 1)["ice"] = 3;
+        Load(level);
+        Tap({0});
+        EXPECT_EQ(Puzzle::Result().value_or("open"), hasFreeScrew ? "open" : "NoMovesFrozen");
+    }
+}
+
 TEST_F(BoardTest, ATapTakesTheScrewInFrontAndForgivesANearMiss) {
     Json level = Board();
     AddPlate(level, 2, {{-1, -1}, {1, 1}}, {{0, 0}, {0.2f, 0}});

@@ -40,7 +40,9 @@ bool Hinge::IsFullyCovered() const {
     const Ref<LevelManager> loader = LevelManager::Instance();
     const float radius = loader ? ScrewRadius * loader->TotalScale() : ScrewRadius;
     const Vec3 centre = Object().Position();
-    const QueryFilter inFront{BoardLayers::AllButDefault, centre.z - 10, centre.z - 0.5f};
+
+    // However far in front: a tall stack of layers is a deep one.
+    const QueryFilter inFront{.layers = BoardLayers::AllButDefault, .maxDepth = centre.z - 0.5f};
     return std::ranges::none_of(CoverSamples, [&](Vec2 sample) {
         return Physics::OverlapPoint(Vec2(centre) + sample * radius, inFront).empty();
     });

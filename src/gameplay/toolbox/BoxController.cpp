@@ -1,6 +1,7 @@
 #include "gameplay/toolbox/BoxController.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Hole.h"
@@ -13,6 +14,8 @@
 namespace pindra::gameplay {
 
 namespace {
+
+constexpr Seconds LongestWaitForPlates = 4s;
 
 const ScrewBoxConfig* BoxConfig(int boxNumber) {
     const Ref<LevelManager> levels = LevelManager::Instance();
@@ -47,6 +50,20 @@ std::optional<std::string_view> FindBlockade() {
     return reason;
 }
 
+bool IsAnyPlateMoving() {
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    return levels && levels->CurrentLevel() && levels->CurrentLevel()->IsAnyPlateMoving();
+}
+
+bool MayLose() {
+    return GameManager::GameInProgress() && ScrewMovementManager::ScrewsInMove() == 0 && !BoxController::BoxInMove();
+}
+
+void Lose(std::string_view reason) {
+    GameManager::SetGameInProgress(false);
+    GameEvent::Lose->Raise(reason);
+}
+
 } // namespace
 
 void BoxController::OnCreate() {
@@ -66,6 +83,7 @@ void BoxController::OnFrame() {
 
 void BoxController::UpdateBoxesOnLevelLoad() {
     _endRoutine.Stop();
+    _blockadeCheck.Stop();
     _currentBoxNumber = 0;
     _targetBox = 0;
     _doubleToolbox = false;
@@ -213,14 +231,24 @@ void BoxController::CheckWin() {
 }
 
 void BoxController::CheckLose() {
-    if (!GameManager::GameInProgress() || ScrewMovementManager::ScrewsInMove() > 0 || BoxInMove())
+    _blockadeCheck.Stop();
+    if (!MayLose())
         return;
 
-    const auto reason = _parts.extraSlots->GetEmptySlotCount() == 0 ? LoseReasonId::OutOfSlots : FindBlockade();
-    if (!reason)
-        return;
-    GameManager::SetGameInProgress(false);
-    GameEvent::Lose->Raise(*reason);
+    if (_parts.extraSlots->GetEmptySlotCount() == 0)
+        Lose(LoseReasonId::OutOfSlots);
+    else
+        _blockadeCheck = CoCheckBlockade().Start();
+}
+
+// A plate that falls or swings past hides screws only for a moment: the last free one, or the last locked one.
+Task<> BoxController::CoCheckBlockade() {
+    const Seconds deadline = Time::Now() + LongestWaitForPlates;
+    while (IsAnyPlateMoving() && Time::Now() < deadline)
+        co_await NextFrame();
+
+    if (const auto reason = MayLose() ? FindBlockade() : std::nullopt)
+        Lose(*reason);
 }
 
 } // namespace pindra::gameplay

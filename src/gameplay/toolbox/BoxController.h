@@ -40,8 +40,10 @@ public:
 
     static bool BoxInMove() { return *_boxInMove; }
 
-    // No box moves, and none is about to take screws from the holding slots.
-    bool IsAtRest() const { return !BoxInMove() && !_parts.anim->IsPlaying() && !_endRoutine.IsRunning(); }
+    // No box moves, none is about to take screws from the holding slots, and no verdict waits for a plate.
+    bool IsAtRest() const {
+        return !BoxInMove() && !_parts.anim->IsPlaying() && !_endRoutine.IsRunning() && !_blockadeCheck.IsRunning();
+    }
 
     // The target box's place in the level's queue. It may pass the end of the queue.
     int CurrentBoxNumber() const { return _currentBoxNumber; }
@@ -74,10 +76,12 @@ private:
     void CheckLateArrivals();
     void CheckWin();
     void CheckLose();
+    Task<> CoCheckBlockade();
 
     static inline RunLocal<bool> _boxInMove;
     Parts _parts;
     TaskHandle _endRoutine;
+    TaskHandle _blockadeCheck;
     int _currentBoxNumber = 0;
     int _targetBox = 0;
     bool _doubleToolbox = false;

@@ -18,7 +18,7 @@ using namespace gameplay;
 
 const Vec2 Gravity{0, -32};
 
-// In the world. A screw counts as hidden by what lies 0.5 to 10 in front of it, also on a level shrunk to the screen.
+// In the world. A screw counts as hidden by what lies 0.5 or more in front of it, also on a shrunken level.
 constexpr float DepthBetweenLayers = 0.9f;
 
 // In board units, on the tallest screen.
