@@ -137,6 +137,7 @@ PolygonCollider::PolygonCollider(std::span<const Vec2> outline, const ColliderOp
 
 Rect PolygonCollider::Bounds() const {
     std::vector<Vec2> corners;
+    corners.reserve(_outline.size());
     for (const Vec2& corner : _outline)
         corners.emplace_back(Object().TransformPoint(Vec3(corner, 0)));
     return Polygon::Bounds(corners);
@@ -149,6 +150,7 @@ bool PolygonCollider::OverlapsLocal(Vec2 centre, float radius) const {
 
 Collider::Mass PolygonCollider::AddFixtures(const Pose& onBody) {
     std::vector<Vec2> corners;
+    corners.reserve(_outline.size());
     for (const Vec2& corner : _outline)
         corners.push_back(onBody.Apply(corner));
 

@@ -45,9 +45,9 @@ void TextInput::Type(std::string_view typed) {
 
 void TextInput::EraseLast() {
     const auto isContinuationByte = [](char c) { return (c & 0xc0) == 0x80; };
-    std::size_t end = _text.size();
-    while (end > 0 && isContinuationByte(_text[--end])) {
-    }
+    std::size_t end = _text.empty() ? 0 : _text.size() - 1;
+    while (end > 0 && isContinuationByte(_text[end]))
+        --end;
     SetText(_text.substr(0, end));
 }
 

@@ -39,7 +39,7 @@ std::string GetStringFromColor(float r, float g, float b, float a) {
 Color GetColorFromString(std::string_view color) {
     if (color.size() < 6)
         throw std::out_of_range(fmt::format("\"{}\" is too short for a colour", color));
-    const auto channel = [&](int index) { return HexToDec01(color.substr(index * 2, 2)); };
+    const auto channel = [&](std::size_t index) { return HexToDec01(color.substr(index * 2, 2)); };
     return {channel(0), channel(1), channel(2), color.size() >= 8 ? channel(3) : 1};
 }
 
