@@ -1,12 +1,18 @@
 #include "economy/features/UIProgressFeatureUnlockedPopup.h"
 
 #include "economy/app/EconomicsApp.h"
+#include "engine/assets/Localization.h"
 
 namespace pindra::economy {
 
 void UIProgressFeatureUnlockedPopup::SetData(const std::any& data) {
-    if (const auto* context = std::any_cast<UIContext>(&data))
-        _parts.iconBig->SetSprite(context->IconBig);
+    const auto* const context = std::any_cast<UIContext>(&data);
+    if (!context)
+        return;
+
+    _parts.iconBig->SetSprite(context->IconBig);
+    const std::string ownHint = "feature.hint." + context->FeatureId;
+    _parts.textHint->SetText(Localization::Text(Localization::HasTerm(ownHint) ? ownHint : "feature.hint"));
 }
 
 void UIProgressFeatureUnlockedPopup::OnEnable() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/ui/UIButtonDelayedClick.h"
 #include "framework/ui/panels/IPanel.h"
+
+#include <string>
 
 namespace pindra::economy {
 
@@ -11,11 +14,13 @@ class UIProgressFeatureUnlockedPopup final : public Component, public IDataConsu
 public:
     struct UIContext {
         Sprite IconBig;
+        std::string FeatureId;
     };
 
     struct Parts {
         Ref<UIButtonDelayedClick> buttonClose;
         Ref<Image> iconBig;
+        Ref<Label> textHint;
     };
 
     explicit UIProgressFeatureUnlockedPopup(const Parts& parts) : _parts(parts) {}

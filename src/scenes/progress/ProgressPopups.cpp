@@ -36,10 +36,11 @@ UIPopup& AddProgressFeatureUnlockedPopup(SceneObject& popups) {
     const Showcase showcase = AddShowcase(popup.body, {}, 360);
     showcase.icon.With<PopIn>(0.0f, 0.15s);
     AddSparkles(showcase.root, 520);
-    AddText(popup.body, "feature.hint", TextStyles::Body);
+    const auto hint = AddText(popup.body, "feature.hint", TextStyles::Body);
     const auto close = AddButton(popup.body, "Close", "feature.close");
 
-    return popup.WithView<UIProgressFeatureUnlockedPopup>({.buttonClose = close, .iconBig = showcase.icon});
+    return popup.WithView<UIProgressFeatureUnlockedPopup>(
+        {.buttonClose = close, .iconBig = showcase.icon, .textHint = hint});
 }
 
 } // namespace pindra::scenes

@@ -173,7 +173,7 @@ ProductCard AddOfferCard(SceneObject& parent, float prizeSize) {
     parts.textTitle = AddLabel(card, TextStyles::Heading).Width(Sizes::CardContentWidth);
 
     const auto hero = AddHero(card, parts, PictureSize);
-    AddDiscountBadge(hero, parts, 210).On(Anchor::TopRight, {50, -100});
+    AddDiscountBadge(hero, parts, 190).On(Anchor::TopRight, {95, -80});
 
     AddPrizeRow(AddGroup(card, "Goods", {Sizes::CardContentWidth, prizeSize * 1.35f}), parts, prizeSize);
     AddOldPrice(card, parts, TextStyles::Plain(56));

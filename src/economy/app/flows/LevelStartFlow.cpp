@@ -97,7 +97,8 @@ Task<> EconomicsApp::AsyncTryShowUnlockedProgressFeature() {
     _isProgressFeatureUnlockedClosed = false;
     UI::Instance()->OpenPopup(
         PopupName::ProgressFeatureUnlockedPopup,
-        UIProgressFeatureUnlockedPopup::UIContext{.IconBig = features.GetProgressFeatureConfig(*featureId)->IconBig});
+        UIProgressFeatureUnlockedPopup::UIContext{.IconBig = features.GetProgressFeatureConfig(*featureId)->IconBig,
+                                                  .FeatureId = std::string(*featureId)});
     co_await _whereabouts.AsyncWaitForPopup(PopupName::ProgressFeatureUnlockedPopup,
                                             [this] { return _isProgressFeatureUnlockedClosed; });
 
