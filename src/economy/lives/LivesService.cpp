@@ -74,10 +74,10 @@ bool LivesService::CheckLives(bool isShowPopupIfNoLives) const {
         return true;
     if (isShowPopupIfNoLives) {
         const OutOfLivesPopupContext context{
-            .refillCostInCoins = Config().RefillCostInCoins,
-            .refillLivesPerAds = Config().RefillLivesPerAds,
-            .isEnabledAdsRewardedRefill = EconomicsConfig::Current().AdsConfig.RewardedRefillLives.IsEnabled,
-            .adsPlacementRewardedRefill = AdsPlacementKey::RewardedLifeRecovery,
+            .RefillCostInCoins = Config().RefillCostInCoins,
+            .RefillLivesPerAds = Config().RefillLivesPerAds,
+            .IsEnabledAdsRewardedRefill = EconomicsConfig::Current().AdsConfig.RewardedRefillLives.IsEnabled,
+            .AdsPlacementRewardedRefill = AdsPlacementKey::RewardedLifeRecovery,
         };
         UI::Instance()->OpenPopup(PopupName::OutOfLivesPopup, context);
     }

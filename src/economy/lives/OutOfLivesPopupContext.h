@@ -6,10 +6,10 @@ namespace pindra::economy {
 
 // What the lives service opens the out-of-lives popup with.
 struct OutOfLivesPopupContext {
-    int refillCostInCoins = 0;
-    unsigned refillLivesPerAds = 0;
-    bool isEnabledAdsRewardedRefill = false;
-    std::string adsPlacementRewardedRefill;
+    int RefillCostInCoins = 0;
+    unsigned RefillLivesPerAds = 0;
+    bool IsEnabledAdsRewardedRefill = false;
+    std::string AdsPlacementRewardedRefill;
 };
 
 } // namespace pindra::economy

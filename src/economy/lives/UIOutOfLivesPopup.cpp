@@ -21,10 +21,10 @@ void UIOutOfLivesPopup::SetData(const std::any& data) {
     if (!context)
         return;
 
-    _parts.textRefillPerCoins->SetNumber(context->refillCostInCoins);
-    if (context->isEnabledAdsRewardedRefill)
-        _parts.adsAvailability->SetupAdsPlacement(context->adsPlacementRewardedRefill);
-    _parts.buttonRefillPerAds->Object().SetActive(context->isEnabledAdsRewardedRefill);
+    _parts.textRefillPerCoins->SetNumber(context->RefillCostInCoins);
+    if (context->IsEnabledAdsRewardedRefill)
+        _parts.adsAvailability->SetupAdsPlacement(context->AdsPlacementRewardedRefill);
+    _parts.buttonRefillPerAds->Object().SetActive(context->IsEnabledAdsRewardedRefill);
 }
 
 void UIOutOfLivesPopup::OnEnable() {
