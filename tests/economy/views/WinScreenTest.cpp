@@ -34,6 +34,23 @@ TEST_F(WinScreenTest, TheCounterWaitsForTheCoinsAndThenCountsUp) {
     EXPECT_EQ(State()["screen"], "WinScreen");
 }
 
+// The share is rounded up, but an exact one is not pushed over by the float that holds it.
+TEST_F(WinScreenTest, TheFeatureBarRoundsUpAllButAnExactShare) {
+    StartAt(1);
+    EconomicsConfig& config = EconomicsConfig::Current();
+    config.AdsConfig.InterAfterWinScreen.IsEnabled = false;
+    config.ProgressLevelConfig.ShowMainScreenAfterWinFromCompletedLeveNumber = 99;
+    for (const char* const share : {"34%", "67%", "100%", "20%", "40%", "60%"}) {
+        // After the level's own unlock levels.
+        config.ProgressFeaturesConfig.ProgressFeatureList = {{.FeatureId = "StarScrew", .AvailableAfterLevelNumber = 3},
+                                                             {.FeatureId = "Rope", .AvailableAfterLevelNumber = 8}};
+        Win();
+        Play("wait 1");
+        EXPECT_THAT(Texts(), Contains(share));
+        Play("press RegularReward; until GameScreen");
+    }
+}
+
 TEST_F(WinScreenTest, EachSectorPaysWhatItShowsWinAfterWin) {
     StartAt(2);
     EconomicsConfig::Current().ProgressLevelConfig.ShowMainScreenAfterWinFromCompletedLeveNumber = 99;
