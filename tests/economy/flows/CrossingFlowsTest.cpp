@@ -172,5 +172,20 @@ TEST_F(CrossingFlowsTest, TheStreakScreenGivesWayToThePlayerAndIsShownLater) {
     Play("press Close; until WinStreakScreen");
 }
 
+// An offer that the player left the main screen too soon to see is offered again, and not counted as shown.
+TEST_F(CrossingFlowsTest, AnOfferThePlayerHasNotSeenIsStillDue) {
+    StartOnMainScreen(8);
+    Play("clock 21700");
+    App().AsyncEnterMainScreen(false).Forget();
+    UI::Instance()->OpenScreen("StoreScreen");
+    Play("wait 1");
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_EQ(CountEvents("special_offer_show"), 0);
+
+    App().AsyncEnterMainScreen(false).Forget();
+    Play("until MainDailyOfferPopup");
+    EXPECT_EQ(CountEvents("special_offer_show"), 1);
+}
+
 } // namespace
 } // namespace pindra::tests

@@ -46,13 +46,16 @@ Task<> EconomicsApp::AsyncEnterMainScreen(bool isSkipOffers, Step funcBeforeDail
     co_await AsyncHandleWinStreak(false);
 }
 
-// The daily offer or, while none runs, the permanent one.
+// The daily offer or, while none runs, the permanent one. Asking for an offer counts it as shown, so they are asked for
+// only once one can be.
 Task<> EconomicsApp::AsyncTryShowMainDailyOffer() {
+    if (!co_await AsyncWaitForTurnOnMainScreen())
+        co_return;
+
     OffersController& offers = ResolveService<StoreService>().Offers();
     if (const auto daily = offers.OffersMainDaily().TryGetOfferOrHandleCounters()) {
-        if (co_await AsyncWaitForTurnOnMainScreen())
-            co_await AsyncShowOffer(PopupName::MainDailyOfferPopup, *daily);
-    } else if (!offers.OffersMainDaily().TryGetActiveOffer() && co_await AsyncWaitForTurnOnMainScreen()) {
+        co_await AsyncShowOffer(PopupName::MainDailyOfferPopup, *daily);
+    } else if (!offers.OffersMainDaily().TryGetActiveOffer()) {
         if (const auto permanent = offers.OffersMainPermanent().TryGetOfferOrHandleCounters())
             co_await AsyncShowOffer(PopupName::MainPermanentOfferPopup, *permanent);
     }
