@@ -22,6 +22,23 @@ TEST_F(MetaConfigTest, TheLastBuildingTakesWhatRoundingLeaves) {
     EXPECT_THAT(ListOf(10, {1, 1, 1, 1}).LocationList[0].BuildingsCosts, ElementsAre(2, 2, 2, 4));
 }
 
+TEST_F(MetaConfigTest, AnIndexStopsAtTheComingSoonSlotBehindTheLastLocation) {
+    const MetaLocationsListConfig list{std::vector<MetaLocationEntryConfig>(3)};
+    struct Case {
+        int index;
+        int clamped;
+        bool isMaxIndex;
+        bool isGreaterThanMaxBeforeClamp;
+    };
+    for (const Case& each : {Case{5, 3, false, true}, Case{3, 3, false, true}, Case{2, 2, true, false},
+                             Case{0, 0, false, false}, Case{-1, 0, false, false}}) {
+        const ClampedLocationIndex clamped = list.ClampIndex(each.index);
+        EXPECT_EQ(std::tuple(clamped.index, clamped.isMaxIndex, clamped.isGreaterThanMaxBeforeClamp),
+                  std::tuple(each.clamped, each.isMaxIndex, each.isGreaterThanMaxBeforeClamp))
+            << each.index;
+    }
+}
+
 TEST_F(MetaConfigTest, CountsTheBuildingsThatCurrencyCompletes) {
     struct Case {
         int filled;

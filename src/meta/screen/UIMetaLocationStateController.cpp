@@ -111,7 +111,7 @@ public:
     }
 
     Task<> CoEnter(UIMetaLocationState previousState, UILocationViewData viewData) override {
-        const bool isLastCompletedLocation = viewData.isActiveCompletedLocation && viewData.isLastLocation;
+        const bool isLastCompletedLocation = viewData.IsActiveCompletedLocation && viewData.IsLastLocation;
         if (isLastCompletedLocation && previousState != None)
             HideTransform(*Views().buildingCounter);
 
@@ -121,7 +121,7 @@ public:
             Views().contentNavigationButtons->SetActive(true);
         }
 
-        if (viewData.isShowTipKeepPlaying)
+        if (viewData.IsShowTipKeepPlaying)
             ShowTransform(*Views().textTipStartLevel);
         if (!isLastCompletedLocation)
             ShowCounter(*Views().buildingCounter, previousState);
@@ -162,7 +162,7 @@ public:
 
     Task<> CoEnter(UIMetaLocationState, UILocationViewData viewData) override {
         ShowTransform(*Views().iconLock);
-        ShowTransform(viewData.isLockedLocationComingSoon ? *Views().textComingSoon : *Views().textLockedLocationTip);
+        ShowTransform(viewData.IsLockedLocationComingSoon ? *Views().textComingSoon : *Views().textLockedLocationTip);
         co_await ShowButton(Views().buttonBackToActiveLocation);
     }
 
@@ -210,10 +210,10 @@ UIMetaLocationStateController::CreateAll(const UIMetaLocationViews& views) {
 }
 
 void UIMetaLocationStateController::UpdateStaticViews(const UILocationViewData& viewData) const {
-    _views.textLocationTitle->SetText(viewData.locationTitle);
-    _views.titleUnderlayLocked->SetActive(viewData.isLocationLocked);
-    _views.buttonLocationPrevious->Object().SetActive(viewData.isPreviousLocationEnabled);
-    _views.buttonLocationNext->Object().SetActive(viewData.isNextLocationEnabled);
+    _views.textLocationTitle->SetText(viewData.LocationTitle);
+    _views.titleUnderlayLocked->SetActive(viewData.IsLocationLocked);
+    _views.buttonLocationPrevious->Object().SetActive(viewData.IsPreviousLocationEnabled);
+    _views.buttonLocationNext->Object().SetActive(viewData.IsNextLocationEnabled);
 }
 
 void UIMetaLocationStateController::SetNavigationButtonsInteractable(bool isInteractable) const {

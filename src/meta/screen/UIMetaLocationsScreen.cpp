@@ -14,11 +14,11 @@ namespace Haptic = economy::VibrationPlaceId;
 
 UIMetaLocationState StateFor(const UILocationViewData& viewData) {
     using enum UIMetaLocationState;
-    if (viewData.isActiveCompletedLocation)
-        return viewData.isLastLocation ? ActiveNoCurrency : ActiveCompleted;
-    if (viewData.isActiveLocation)
-        return viewData.canSpendCurrency ? ActiveHasCurrency : ActiveNoCurrency;
-    return viewData.isLocationLocked ? InactiveLocked : InactiveUnlocked;
+    if (viewData.IsActiveCompletedLocation)
+        return viewData.IsLastLocation ? ActiveNoCurrency : ActiveCompleted;
+    if (viewData.IsActiveLocation)
+        return viewData.CanSpendCurrency ? ActiveHasCurrency : ActiveNoCurrency;
+    return viewData.IsLocationLocked ? InactiveLocked : InactiveUnlocked;
 }
 
 } // namespace
@@ -35,8 +35,8 @@ void UIMetaLocationsScreen::SetData(const std::any& data) {
         controller->PrepareViews();
     _targetState = UIMetaLocationState::None;
     _currentStateController = GetUIStateController(_targetState);
-    _parts.textCurrencyCount->SetNumber(context->currency);
-    OnLocationViewUpdated(context->locationViewData);
+    _parts.textCurrencyCount->SetNumber(context->Currency);
+    OnLocationViewUpdated(context->LocationViewData);
 }
 
 void UIMetaLocationsScreen::OnEnable() {

@@ -64,7 +64,7 @@ void MetaLocationsService::EnterMeta() {
     InterruptHold();
     _currentLocationIndex = Saved().ActiveLocationIndex.Value();
     FillViewData();
-    _carousel->ShowLocation(CurrentLocation(), CurrentFilledCost(), _viewData.isLocationLocked);
+    _carousel->ShowLocation(CurrentLocation(), CurrentFilledCost(), _viewData.IsLocationLocked);
 
     UI::Instance()->OpenScreen(economy::ScreenName::MetaLocationsScreen,
                                MetaLocationsScreenContext{_currency->MetaCurrency(), _viewData});
@@ -166,7 +166,7 @@ void MetaLocationsService::TrySwitchToLocation(int locationIndex, int direction,
     const int previous = std::exchange(_currentLocationIndex, Locations().ClampIndex(locationIndex).index);
     FillViewData();
     if (_currentLocationIndex != previous) {
-        _carousel->SwitchToLocation(CurrentLocation(), direction, CurrentFilledCost(), _viewData.isLocationLocked,
+        _carousel->SwitchToLocation(CurrentLocation(), direction, CurrentFilledCost(), _viewData.IsLocationLocked,
                                     isLocationUnlockedFromContinue);
     }
     EventLocationViewUpdated.Raise(_viewData);
@@ -215,15 +215,15 @@ void MetaLocationsService::FillViewData() {
     const bool isLocked = current.index > active;
     const bool isCompleted = current.index == active && CurrentFilledCost() >= CurrentLocation().TotalCost;
 
-    _viewData = {.locationTitle = (isLocked ? _titleNextLocation : CurrentLocation().Title).Text(),
-                 .isPreviousLocationEnabled = current.index > 0,
-                 .isNextLocationEnabled = !isLocked && !current.isGreaterThanMaxBeforeClamp,
-                 .isActiveLocation = current.index == active,
-                 .canSpendCurrency = _currency->MetaCurrency() > 0 && !(isCompleted && current.isMaxIndex),
-                 .isActiveCompletedLocation = isCompleted,
-                 .isLastLocation = current.isMaxIndex,
-                 .isLocationLocked = isLocked,
-                 .isLockedLocationComingSoon = IsMaxLocationCompleted()};
+    _viewData = {.LocationTitle = (isLocked ? _titleNextLocation : CurrentLocation().Title).Text(),
+                 .IsPreviousLocationEnabled = current.index > 0,
+                 .IsNextLocationEnabled = !isLocked && !current.isGreaterThanMaxBeforeClamp,
+                 .IsActiveLocation = current.index == active,
+                 .CanSpendCurrency = _currency->MetaCurrency() > 0 && !(isCompleted && current.isMaxIndex),
+                 .IsActiveCompletedLocation = isCompleted,
+                 .IsLastLocation = current.isMaxIndex,
+                 .IsLocationLocked = isLocked,
+                 .IsLockedLocationComingSoon = IsMaxLocationCompleted()};
 }
 
 bool MetaLocationsService::IsShowTutorialOnEnter() const {

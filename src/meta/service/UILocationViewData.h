@@ -6,25 +6,25 @@ namespace pindra::meta {
 
 // What the screen shows for the location that is looked at.
 struct UILocationViewData {
-    std::string locationTitle;
-    bool isPreviousLocationEnabled = false;
-    bool isNextLocationEnabled = false;
-    bool isActiveLocation = false;
-    bool canSpendCurrency = false;
-    bool isActiveCompletedLocation = false;
-    bool isLastLocation = false;
+    std::string LocationTitle;
+    bool IsPreviousLocationEnabled = false;
+    bool IsNextLocationEnabled = false;
+    bool IsActiveLocation = false;
+    bool CanSpendCurrency = false;
+    bool IsActiveCompletedLocation = false;
+    bool IsLastLocation = false;
 
     // It lies beyond the active one.
-    bool isLocationLocked = false;
+    bool IsLocationLocked = false;
 
     // Everything there is has been built.
-    bool isLockedLocationComingSoon = false;
-    bool isShowTipKeepPlaying = false;
+    bool IsLockedLocationComingSoon = false;
+    bool IsShowTipKeepPlaying = false;
 };
 
 struct MetaLocationsScreenContext {
-    int currency = 0;
-    UILocationViewData locationViewData;
+    int Currency = 0;
+    UILocationViewData LocationViewData;
 };
 
 } // namespace pindra::meta

@@ -101,19 +101,29 @@ void UIStoreProduct::Present() {
     _storeProductId.clear();
     _livePrice.Stop();
     _livePrice = StartRoutine(AsyncShowLivePrice());
-    DoOnEnable(*_product, _isInsideScreen);
 }
 
-// The store may come up long after the card shows, as it does when the game was started offline.
+// The store may come up long after the card shows, as it does when the game was started offline, so a card that the
+// store does not know yet goes on asking. The hook hears of the card once its first answer is in.
 Task<> UIStoreProduct::AsyncShowLivePrice() {
     const Ref<StoreService> store = ResolveService<StoreService>();
-    while (!store->TryGetProductById(_product->ProductId))
+    bool isShown = TryShowLivePrice(*store);
+    DoOnEnable(*_product, _isInsideScreen);
+    while (!isShown) {
         co_await NextFrame();
+        isShown = TryShowLivePrice(*store);
+    }
+}
 
-    const services::StoreProduct& live = *store->TryGetProductById(_product->ProductId);
-    _storeProductId = live.id;
-    _parts.textPrice->SetText(GetPurchaseProductPriceText(live));
-    ShowPriceBeforeDiscount(live.localizedPrice, live.isoCurrencyCode);
+bool UIStoreProduct::TryShowLivePrice(const StoreService& store) {
+    const services::StoreProduct* const live = store.TryGetProductById(_product->ProductId);
+    if (!live)
+        return false;
+
+    _storeProductId = live->id;
+    _parts.textPrice->SetText(GetPurchaseProductPriceText(*live));
+    ShowPriceBeforeDiscount(live->localizedPrice, live->isoCurrencyCode);
+    return true;
 }
 
 void UIStoreProduct::OnClickedPurchase() {

@@ -8,6 +8,8 @@
 
 namespace pindra::monetisation {
 
+class StoreService;
+
 // The card of one product, in the store or in an offer. It shows the catalogue's price until the platform's store
 // knows the product; from then on it shows the store's price and can be bought.
 class UIStoreProduct : public Component {
@@ -47,7 +49,7 @@ public:
     void Setup(const StoreProductConfig& productConfig, std::string_view purchasePlace, bool isInsideScreen);
 
 protected:
-    // Once the card both shows and has a product.
+    // Once the card both shows and has a product, and has asked the store for its price.
     virtual void DoOnEnable(const StoreProductConfig& /*productConfig*/, bool /*isInsideScreen*/) {}
     virtual void DoOnDisable() {}
 
@@ -60,6 +62,7 @@ private:
     void ShowPriceBeforeDiscount(double price, std::string_view isoCurrencyCode);
     void Present();
     Task<> AsyncShowLivePrice();
+    bool TryShowLivePrice(const StoreService& store);
     void OnClickedPurchase();
 
     Parts _parts;

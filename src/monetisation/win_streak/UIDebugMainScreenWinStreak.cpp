@@ -25,14 +25,14 @@ void UIDebugMainScreenWinStreak::Show(WinStreakActivation::ActivationState state
     UIWinStreakScreen::UIContext context{
         .CurrentActivationState = state,
         .IsUserJoined = isJoined,
-        .CurrentScore = scores.scoreTo,
-        .LastSeenScore = scores.scoreFrom,
-        .BestScore = std::max(_options.staticBestScore, scores.scoreTo),
+        .CurrentScore = scores.ScoreTo,
+        .LastSeenScore = scores.ScoreFrom,
+        .BestScore = std::max(_options.staticBestScore, scores.ScoreTo),
         .Rewards = _options.rewards,
         .HeldOccasionsCount = _options.heldOccasionsCount,
     };
     std::ranges::copy(ResolveService<WinStreakService>().Progression().GetAllRewardsBetweenScore(
-                          scores.scoreFrom, scores.scoreTo, _options.heldOccasionsCount),
+                          scores.ScoreFrom, scores.ScoreTo, _options.heldOccasionsCount),
                       std::back_inserter(context.Rewards));
     UI::Instance()->OpenScreen(economy::ScreenName::WinStreakScreen, context);
 }

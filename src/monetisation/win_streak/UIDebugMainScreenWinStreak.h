@@ -9,8 +9,8 @@ namespace pindra::monetisation {
 class UIDebugMainScreenWinStreak final : public DebugPanel {
 public:
     struct Scores {
-        int scoreFrom = 0;
-        int scoreTo = 0;
+        int ScoreFrom = 0;
+        int ScoreTo = 0;
     };
 
     struct Options {
