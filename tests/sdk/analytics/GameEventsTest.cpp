@@ -64,6 +64,10 @@ TEST_F(AnalyticsTest, EveryFifthLevelUpToTwentyIsAMilestoneOnce) {
     EXPECT_FALSE(isMilestone(20));
     EXPECT_FALSE(isMilestone(25));
 
+    // The last completion is remembered even when it is an earlier level.
+    EXPECT_FALSE(isMilestone(10));
+    EXPECT_TRUE(isMilestone(15));
+
     Restart();
     Settings().analytics.useLegacyEventSystem = true;
     StartSdk();

@@ -72,9 +72,16 @@ TEST_F(PrivacyTest, TheWindowFollowsTheScreenAndShowsTheGamesOwnTexts) {
 
     WaitFor("Accept");
     EXPECT_EQ(ShownView(), "Portrait");
-    Screen::Resize(960, 540);
-    RunFor(0.5s);
-    EXPECT_EQ(ShownView(), "Landscape");
+
+    // The stand-in's screen is 2.25 inches across, so 720 pixels make 320 dots to the inch and 2 pixels a unit. From
+    // 481 units on, the window is wide.
+    const auto viewAt = [this](int width) {
+        Screen::Resize(width, 720);
+        RunFor(0.5s);
+        return ShownView();
+    };
+    EXPECT_EQ(viewAt(960), "Portrait");
+    EXPECT_EQ(viewAt(962), "Landscape");
     EXPECT_TRUE(ShowsText("Welcome"));
 
     Click("Accept");

@@ -23,46 +23,48 @@ std::string_view ShortName(AdType adType) {
 }
 
 Property TimeOf(const CustomAdapterRequestAdData& request) {
-    return {"time", CSharpUtility::ToStringInvariant(static_cast<float>(request.time.count()), 3)};
+    return {AnalyticsAdMediations::TimeParameter,
+            CSharpUtility::ToStringInvariant(static_cast<float>(request.time.count()), 3)};
 }
 
 } // namespace
 
 void AnalyticsAdMediations::SendMediationInit(std::string_view mediationName, std::string_view version) {
-    _analytics.SendEvent("med_sdk_init", {{"med", mediationName}, {"ver", version}});
+    _analytics.SendEvent(InitEventName, {{MediationParameter, mediationName}, {VersionParameter, version}});
 }
 
 void AnalyticsAdMediations::SendMediationInitSuccess(std::string_view mediationName) {
-    _analytics.SendEvent("med_sdk_init_success", {{"med", mediationName}});
+    _analytics.SendEvent(InitSuccessEventName, {{MediationParameter, mediationName}});
 }
 
 void AnalyticsAdMediations::SendMediationInitFail(std::string_view mediationName) {
-    _analytics.SendEvent("med_sdk_init_error", {{"med", mediationName}});
+    _analytics.SendEvent(InitFailEventName, {{MediationParameter, mediationName}});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) {
-    SendRequestStep("request", request, {});
+    SendRequestStep(RequestEventNameTemplate, request, {});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) {
-    SendRequestStep("response", request, {TimeOf(request)});
+    SendRequestStep(ResponseEventNameTemplate, request, {TimeOf(request)});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) {
-    SendRequestStep("response_error", request,
-                    {{"errcode", request.errorCode}, {"errtext", request.errorMessage}, TimeOf(request)});
+    SendRequestStep(
+        ResponseErrorEventNameTemplate, request,
+        {{ErrorCodeParameter, request.errorCode}, {ErrorMessageParameter, request.errorMessage}, TimeOf(request)});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) {
-    SendRequestStep("response_timeout", request, {TimeOf(request)});
+    SendRequestStep(ResponseTimeoutEventNameTemplate, request, {TimeOf(request)});
 }
 
-void AnalyticsAdMediations::SendRequestStep(std::string_view step, const CustomAdapterRequestAdData& request,
+void AnalyticsAdMediations::SendRequestStep(const char* eventNameTemplate, const CustomAdapterRequestAdData& request,
                                             const EventProperties& details) const {
-    EventProperties properties{{"med", request.mediation}, {"adapter", request.adapter}};
+    EventProperties properties{{MediationParameter, request.mediation}, {AdapterParameter, request.adapter}};
     properties.AddAll(details);
     properties.AddAll(request.data);
-    _analytics.SendEvent(fmt::format("custom_ad_{}_{}", ShortName(request.adType), step), properties);
+    _analytics.SendEvent(fmt::format(fmt::runtime(eventNameTemplate), ShortName(request.adType)), properties);
 }
 
 } // namespace pindra::sdk

@@ -16,27 +16,33 @@ AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalyticsGam
       _levelEvents(gameService.OnAnyEventSent.Subscribe([this] { _lastAdNeededLogByMediation.clear(); })) {}
 
 void AbstractAnalyticsAdsWithCounters::SendAdRequested(const AdActionParams& ad) {
-    Send(_names.requested, ad, {{"num", _number}, {"retry", _retry}});
+    Send(_names.requested, ad, {{NumberParameter, _number}, {RetryParameter, _retry}});
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdLoaded(const AdActionParams& ad) {
     Send(_names.loaded, ad,
-         {{"num", _number}, {"retry", _retry}, {"ad_network", ad.adNetworkName}, {"creative_id", ad.creativeId}});
+         {{NumberParameter, _number},
+          {RetryParameter, _retry},
+          {AdNetworkParameter, ad.adNetworkName},
+          {CreativeIdParameter, ad.creativeId}});
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdLoadFailed(const AdActionParams& ad) {
     Send(_names.loadFailed, ad,
-         {{"num", _number}, {"retry", _retry}, {"errcode", ad.errorCode}, {"errtext", ad.errorMessage}});
+         {{NumberParameter, _number},
+          {RetryParameter, _retry},
+          {ErrorCodeParameter, ad.errorCode},
+          {ErrorMessageParameter, ad.errorMessage}});
     ++_retry;
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdShowFailed(const AdActionParams& ad) {
     Send(_names.showFailed, ad,
-         {{"num", _number},
-          {"placement", ad.placement},
-          {"errcode", ad.errorCode},
-          {"errtext", ad.errorMessage},
-          {"creative_id", ad.creativeId}});
+         {{NumberParameter, _number},
+          {PlacementParameter, ad.placement},
+          {ErrorCodeParameter, ad.errorCode},
+          {ErrorMessageParameter, ad.errorMessage},
+          {CreativeIdParameter, ad.creativeId}});
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdClosed(const AdActionParams& ad) {
@@ -55,7 +61,10 @@ void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const AdActionParams& ad) {
         return;
 
     last = need;
-    Send(_names.needed, ad, {{"num", _number}, {"ad_in_cache", need.isAdCached ? 1 : 0}, {"placement", ad.placement}});
+    Send(_names.needed, ad,
+         {{NumberParameter, _number},
+          {IsAdCachedParameter, need.isAdCached ? 1 : 0},
+          {PlacementParameter, ad.placement}});
 }
 
 void AbstractAnalyticsAdsWithCounters::BeginNextAd() {
@@ -67,7 +76,7 @@ void AbstractAnalyticsAdsWithCounters::Send(std::string_view eventName, const Ad
                                             const EventProperties& details) const {
     if (eventName.empty())
         return;
-    EventProperties properties{{"med", ad.mediationName}};
+    EventProperties properties{{MediationParameter, ad.mediationName}};
     properties.SetAll(details);
     _analytics.SendEvent(eventName, properties);
 }
@@ -76,12 +85,13 @@ void AbstractAnalyticsAdsWithCounters::SendImpression(const AdActionParams& ad, 
     EventProperties details;
     for (const auto& [key, value] : ad.impressionParameters)
         details.Set(key, std::visit([](const auto& held) { return PropertyValue(held); }, value));
-    details.SetAll({{"num", number}, {"creative_id", ad.creativeId}});
+    details.SetAll({{NumberParameter, number}, {CreativeIdParameter, ad.creativeId}});
     Send(_names.impression, ad, details);
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAtPlacement(std::string_view eventName, const AdActionParams& ad) const {
-    Send(eventName, ad, {{"num", _number}, {"placement", ad.placement}, {"creative_id", ad.creativeId}});
+    Send(eventName, ad,
+         {{NumberParameter, _number}, {PlacementParameter, ad.placement}, {CreativeIdParameter, ad.creativeId}});
 }
 
 void AnalyticsBannerAdsWithCounters::SendAdLoaded(const AdActionParams& ad) {
@@ -90,7 +100,7 @@ void AnalyticsBannerAdsWithCounters::SendAdLoaded(const AdActionParams& ad) {
 }
 
 void AnalyticsBannerAdsWithCounters::SendVisibility(std::string_view visible, const AdActionParams& ad) const {
-    Send(Names().visibility, ad, {{"visible", visible}, {"placement", ad.placement}});
+    Send(Names().visibility, ad, {{VisibilityParameter, visible}, {PlacementParameter, ad.placement}});
 }
 
 } // namespace pindra::sdk

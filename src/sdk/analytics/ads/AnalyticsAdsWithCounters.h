@@ -18,6 +18,19 @@ class IAnalyticsGameService;
 // Behaves as a full-screen ad does: it keeps its number from the first request until it is closed.
 class AbstractAnalyticsAdsWithCounters : public IAnalyticsAds {
 public:
+    static constexpr const char* MediationParameter = "med";
+    static constexpr const char* RetryParameter = "retry";
+    static constexpr const char* NumberParameter = "num";
+    static constexpr const char* ErrorCodeParameter = "errcode";
+    static constexpr const char* ErrorMessageParameter = "errtext";
+    static constexpr const char* IsAdCachedParameter = "ad_in_cache";
+    static constexpr const char* PlacementParameter = "placement";
+    static constexpr const char* CreativeIdParameter = "creative_id";
+    static constexpr const char* AdNetworkParameter = "ad_network";
+
+    // How long a repeated "needed" is held back.
+    static constexpr Seconds AdNeededEventDelaySeconds = 60s;
+
     void SendAdRequested(const AdActionParams& ad) override;
     void SendAdLoaded(const AdActionParams& ad) override;
     void SendAdLoadFailed(const AdActionParams& ad) override;
@@ -35,7 +48,7 @@ public:
 
 protected:
     AbstractAnalyticsAdsWithCounters(IAnalyticsGameService& gameService, IAnalytics& analytics,
-                                     const AdEventNames& names, Seconds adNeededEventDelay = 60s);
+                                     const AdEventNames& names, Seconds adNeededEventDelay = AdNeededEventDelaySeconds);
 
     const AdEventNames& Names() const { return _names; }
     int Number() const { return _number; }
@@ -65,8 +78,11 @@ private:
 
 class AnalyticsInterAdsWithCounters final : public AbstractAnalyticsAdsWithCounters {
 public:
+    static constexpr Seconds AdNeededEventDelaySeconds = 15s;
+
     AnalyticsInterAdsWithCounters(IAnalyticsGameService& gameService, IAnalytics& analytics)
-        : AbstractAnalyticsAdsWithCounters(gameService, analytics, AdAnalyticsEvents::Interstitial, 15s) {}
+        : AbstractAnalyticsAdsWithCounters(gameService, analytics, AdAnalyticsEvents::Interstitial,
+                                           AdNeededEventDelaySeconds) {}
 };
 
 class AnalyticsRewardedAdsWithCounters final : public AbstractAnalyticsAdsWithCounters {
@@ -78,6 +94,8 @@ public:
 // A banner refreshes itself while it shows, so each load begins the next ad.
 class AnalyticsBannerAdsWithCounters final : public AbstractAnalyticsAdsWithCounters {
 public:
+    static constexpr const char* VisibilityParameter = "visible";
+
     AnalyticsBannerAdsWithCounters(IAnalyticsGameService& gameService, IAnalytics& analytics)
         : AbstractAnalyticsAdsWithCounters(gameService, analytics, AdAnalyticsEvents::Banner) {}
 
