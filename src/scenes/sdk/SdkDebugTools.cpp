@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Canvas.h"
+#include "framework/debug/DebugOverlay.h"
 #include "sdk/debug/DebugWidget.h"
 #include "sdk/debug/InfoLabels.h"
 #include "sdk/debug/VosselDebugPanel.h"
@@ -18,6 +19,24 @@ namespace {
 
 // Over the game, but under the ads and dialogs that the panel brings up.
 constexpr int SortingOrder = static_cast<int>(services::SystemLook::Layer::FullScreenAd) - 1;
+
+// The game's console and its launcher are drawn over everything, so they make way while the panel is open.
+class GameDebugToolsAside final : public Component {
+    void OnEnable() override {
+        const Ref<framework::DebugOverlay> console = framework::DebugOverlay::Instance();
+        if (console && console->Object().IsActiveSelf()) {
+            _hidden = console->Object();
+            _hidden->SetActive(false);
+        }
+    }
+
+    void OnDisable() override {
+        if (const Ref<SceneObject> hidden = std::exchange(_hidden, nullptr))
+            hidden->SetActive(true);
+    }
+
+    Ref<SceneObject> _hidden;
+};
 
 struct SettingsGroup {
     std::string title;
@@ -114,6 +133,7 @@ void BuildPanel(SceneObject& root) {
     AddLogPage(window.AddTab("Log"));
     AddSettingsPage(window.AddTab("Settings"));
     root.AddComponent<VosselDebugPanel>(std::move(parts));
+    root.AddComponent<GameDebugToolsAside>();
 }
 
 } // namespace

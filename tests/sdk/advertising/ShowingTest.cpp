@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "sdk/Vossel.h"
 #include "sdk/advertising/AdvertisingTest.h"
 #include "services/Network.h"
 #include "services/mediation/IAdMediation.h"
@@ -114,6 +115,32 @@ TEST_F(AdShowingTest, APageAndTheFormEachLockAllButRewardedVideos) {
 
     sdk::VosselWrapper::ShowUpdateConsentForm();
     EXPECT_FALSE(IsBannerOnScreen());
+}
+
+TEST_F(AdShowingTest, WithoutAManagerTheFacadeOnlyLogsAndAfterDisposalItIsHookedAfresh) {
+    LaunchToEnd("{}", R"({"core": {"isAdvertisingEnabled": false}, "logging": {"releaseBuildLogLevel": "Info"}})");
+    logLines.clear();
+    EXPECT_FALSE(Ads::IsAdAvailable(AdType::RewardedVideo, "test"));
+    EXPECT_THAT(logLines, IsEmpty());
+    Ads::LockAd(AdType::Banner, "test");
+    Ads::ShowRewardVideo("test");
+    EXPECT_THAT(logLines,
+                ElementsAre("Vossel:I: Advertising not initialised.", "Vossel:E: Advertising not initialised."));
+    TakeErrors();
+
+    StartAds();
+    sdk::Vossel::Require<Ads>().Dispose();
+    Ads::ShowInterstitialVideo("test");
+    Click("AdClose");
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    RunFor(0.5s);
+    const Ads again;
+    std::vector<AdType> closed;
+    Ads::OnAdClosed->Subscribe(Lifetime::Endless(), [&](AdType type) { closed.push_back(type); });
+    Ads::ShowInterstitialVideo("test");
+    Click("AdClose");
+    EXPECT_THAT(closed, ElementsAre(AdType::Interstitial));
 }
 
 TEST_F(AdShowingTest, EveryLockNeedsItsOwnUnlock) {

@@ -20,6 +20,11 @@ struct Square : sdk::IResolvable, IShape {
     void ResolveDependencies(sdk::ServiceLocator&) override { sides = 4; }
 };
 
+struct Eager {
+    Eager() { ++created; }
+    static inline int created = 0;
+};
+
 struct Unwanted {
     Unwanted() { ADD_FAILURE() << "a lazy singleton was created unasked"; }
 };
@@ -36,6 +41,11 @@ TEST_F(ContainerTest, ResolvesByExactKeyAndEnumeratesByBase) {
 
     locator.Bind<IShape>().AsTransient<Square>();
     EXPECT_NE(locator.Resolve<IShape>(), locator.Resolve<IShape>());
+
+    locator.Bind<Eager>().AsSingleton(false);
+    EXPECT_EQ(Eager::created, 1);
+    EXPECT_EQ(locator.Resolve<Eager>(), locator.Resolve<Eager>());
+    EXPECT_EQ(Eager::created, 1);
 }
 
 TEST_F(ContainerTest, KeepsTheFirstBindingAndForgetsAnInstanceThatIsGone) {
@@ -104,6 +114,22 @@ TEST_F(ContainerTest, AGroupReportsOnceAfterItsLastServiceAndHearsLaterReports) 
     quick.InvokeOnServiceInitialized(InitializationStatus::Success);
     EXPECT_THAT(group.AvailableServices(), ElementsAre(&quick));
     EXPECT_THAT(results, ElementsAre(InitializationStatus::Failed));
+}
+
+TEST_F(ContainerTest, AnEmptyGroupReportsNoneAtOnceAndWarningsCountAsSuccess) {
+    Vendor first(InitializationStatus::Warning);
+    Vendor second(InitializationStatus::Warning);
+    const std::pair<std::vector<sdk::IInitializable*>, InitializationStatus> cases[]{
+        {{}, InitializationStatus::None}, {{&first, &second}, InitializationStatus::Success}};
+    for (const auto& [services, expected] : cases) {
+        sdk::ServicesInitializer group;
+        std::vector<InitializationStatus> results;
+        group.OnInitialized.Subscribe(group, [&](InitializationStatus result) { results.push_back(result); });
+        group.Initialize(services, false);
+        EXPECT_TRUE(group.IsInitialized());
+        EXPECT_THAT(results, ElementsAre(expected));
+        EXPECT_THAT(group.AvailableServices(), IsEmpty());
+    }
 }
 
 } // namespace

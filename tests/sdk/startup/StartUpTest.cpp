@@ -90,6 +90,43 @@ TEST_F(SdkStartUpTest, RefusesAModuleThatComesTooLate) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("when modules already initialized")));
 }
 
+// A module that is ready a frame after its turn, or before it.
+struct FakeModule final : IModuleInitializer {
+    FakeModule(ModuleType module, bool isInitialized) : module(module), isInitialized(isInitialized) {}
+    ModuleType Module() const override { return module; }
+    bool IsInitialized() const override { return isInitialized; }
+    Task<> Initialize() override {
+        co_await NextFrame();
+        isInitialized = true;
+    }
+
+    ModuleType module;
+    bool isInitialized;
+};
+
+TEST_F(SdkStartUpTest, ModulesStartInTheirOrderAndOneThatIsReadyIsSkipped) {
+    FakeModule advertising(ModuleType::Advertising, false);
+    FakeModule ready(ModuleType::Analytics, true);
+    FakeModule privacy(ModuleType::PrivacyPolicy, false);
+    FakeModule secondPrivacy(ModuleType::PrivacyPolicy, false);
+    ModulesInitializer modules;
+    for (IModuleInitializer* const module : {&advertising, &ready, &privacy})
+        EXPECT_TRUE(modules.AddInitializer(module));
+    EXPECT_FALSE(modules.AddInitializer(&secondPrivacy));
+    EXPECT_FALSE(modules.AddInitializer(nullptr));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Vossel:E: PrivacyPolicy initializer already added!",
+                                          "Vossel:E: Initializer cannot be null."));
+
+    std::vector<ModuleType> started;
+    modules.OnModuleInitialized.Subscribe(Lifetime::Endless(), [&](ModuleType module) { started.push_back(module); });
+    modules.InitializeAllModules().Forget();
+    EXPECT_FALSE(modules.IsModuleInitialized(ModuleType::PrivacyPolicy));
+    RunFrames(3);
+    EXPECT_THAT(started, ElementsAre(ModuleType::PrivacyPolicy, ModuleType::Advertising));
+    EXPECT_TRUE(modules.IsModuleInitialized(ModuleType::Advertising));
+    EXPECT_FALSE(modules.IsModuleInitialized(ModuleType::WebPresenter));
+}
+
 TEST_F(SdkStartUpTest, UnusableSettingsStopTheStartAndSayWhy) {
     const std::pair<const char*, const char*> cases[]{
         {R"({"core": null})", "core"},
