@@ -16,3 +16,19 @@ for line in 'jump' '#! fails wait 1' '#! expect errors == 1' '#! expect texts ha
     echo "$line" >script
     if "$bin/playthrough" script 2>/dev/null; then fail "a playthrough passed with: $line"; fi
 done
+
+# Each answer comes at once, while the input is still open, and standard output holds nothing but answers.
+mkfifo commands
+"$bin/playtest" <commands >answers 2>log &
+exec 4>commands
+answered() { (($(wc -l <answers) >= $1)); }
+count=0
+for line in 'wait 1' 'press Accept' 'until GameScreen' 'state'; do
+    echo "$line" >&4
+    count=$((count + 1))
+    eventually "no answer to $line" answered $count
+    [[ $(sed -n ${count}p answers) == '{"ok":true'* ]] || fail "$line was answered: $(<answers)"
+done
+exec 4>&-
+wait $!
+[[ $(wc -l <answers) == "$count" && -s log ]] || fail "the answers or the log went astray: $(<answers)"
