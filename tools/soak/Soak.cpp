@@ -78,11 +78,14 @@ void SoakWithMonkey(const SoakOptions& options) {
     const TemporaryFolder scratch;
     ErrorTally tally;
     std::int64_t done = 0;
+    std::map<std::string, int> runsWith; // By "key: value".
 
     for (std::int64_t run = 0; run < options.runs; ++run) {
         const std::int64_t seed = options.seed + run;
         std::mt19937_64 dice(seed);
         const Services services = DrawServices(dice);
+        for (const auto& [key, value] : services)
+            ++runsWith[fmt::format("{}: {}", key, value.dump())];
         Json preferences{{"LevelNumber", 1 + dice() % 160}};
         if (dice() % 2 == 0)
             preferences["VosselGDPR"] = 1; // Else the consent form may come first.
@@ -109,6 +112,10 @@ void SoakWithMonkey(const SoakOptions& options) {
     fmt::print("{} random actions over {} runs, from seed {}: no crash, no count below zero, a level reached after "
                "each\n{}",
                done, options.runs, options.seed, tally.Report());
+    std::string values;
+    for (const auto& [value, runs] : runsWith)
+        values += fmt::format("{}{} ({})", values.empty() ? "" : ", ", value, runs);
+    fmt::print("runs with each value of services.json, the others keeping the default: {}\n", values);
 }
 
 namespace {
