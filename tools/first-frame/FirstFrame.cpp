@@ -1,6 +1,7 @@
 // Loaded into a program with LD_PRELOAD, this notes when the program first shows a frame, and how much memory it then
 // holds, so that the game and a bare window can be timed alike from outside, without a line for it in either.
-// It writes "SECONDS PEAK_KIB" to the file that PINDRA_FIRST_FRAME names, the time by CLOCK_REALTIME.
+// It writes "SECONDS PEAK_KIB" to the file that PINDRA_FIRST_FRAME names, the time by CLOCK_REALTIME. The file
+// appears whole, so whoever waits for it never reads half a line.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -31,9 +33,11 @@ void Note() {
     const char* const path = std::getenv("PINDRA_FIRST_FRAME");
     if (!path)
         return;
-    if (std::FILE* const file = std::fopen(path, "w")) {
+    const std::string part = std::string(path) + ".part";
+    if (std::FILE* const file = std::fopen(part.c_str(), "w")) {
         std::fprintf(file, "%ld.%09ld %ld\n", static_cast<long>(now.tv_sec), now.tv_nsec, PeakKibibytes());
-        std::fclose(file);
+        if (std::fclose(file) == 0)
+            std::rename(part.c_str(), path);
     }
 }
 
