@@ -42,9 +42,12 @@ void BackdropPicture::Remember(const DrawList& list, const BackdropEnd& end, con
     _size = {column.width, column.height};
     _vertices.assign(list.Vertices().begin(), list.Vertices().begin() + end.vertexCount);
 
-    _batches.resize(end.batchCount, {.material = Material(), .texture = NoTexture, .clip = {}, .indices = {}});
+    // Into what was kept before, whose memory serves again.
+    _batches.resize(std::min(_batches.size(), end.batchCount));
     for (std::size_t index = 0; index < end.batchCount; ++index) {
         const DrawBatch& batch = list.Batches()[index];
+        if (index == _batches.size())
+            _batches.push_back({.material = *batch.state.material, .texture = NoTexture, .clip = {}, .indices = {}});
         Batch& kept = _batches[index];
         kept.material = *batch.state.material;
         kept.texture = batch.state.texture;
