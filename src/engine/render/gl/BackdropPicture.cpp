@@ -18,7 +18,8 @@ bool BackdropPicture::IsSame(const DrawList& list, const BackdropEnd& end, const
         return false;
 
     // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
-    if (std::memcmp(_vertices.data(), list.Vertices().data(), std::span(_vertices).size_bytes()) != 0)
+    if (!_vertices.empty() &&
+        std::memcmp(_vertices.data(), list.Vertices().data(), std::span(_vertices).size_bytes()) != 0)
         return false;
     for (std::size_t index = 0; index < _batches.size(); ++index) {
         const Batch& kept = _batches[index];

@@ -85,6 +85,7 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     int drawCalls = 0;
     if (isFromPicture && !_backdrop.IsDrawn()) {
         _backdrop.BeginDrawing(column);
+        SetScissor(std::nullopt, column);
         ClearColor(Surround);
         drawCalls += DrawPart(list, Part::Backdrop, {0, 0, column.width, column.height});
         _backdrop.EndDrawing();
