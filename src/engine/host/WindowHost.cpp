@@ -12,7 +12,10 @@
 namespace pindra::engine {
 namespace {
 
+// Unfocused, the game goes on more slowly, and the picture, whose drawing costs the most, is shown anew more slowly
+// still, unless the window needs it.
 constexpr int BackgroundFrameRate = 5;
+constexpr Seconds BackgroundDrawInterval = 1s;
 constexpr int DefaultFrameRate = 60;
 
 constexpr std::pair<SDL_Keycode, Key> KeyCodes[] = {
@@ -70,7 +73,11 @@ void WindowHost::Run() {
         const Clock::time_point now = Clock::now();
         SetPictureSize(_window.SizeInPixels());
         RunFrame(now - std::exchange(lastFrame, now));
-        Draw();
+        if (Application::IsFocused() || _isDrawingDue || now - _lastDrawn >= BackgroundDrawInterval) {
+            Draw();
+            _lastDrawn = now;
+            _isDrawingDue = false;
+        }
         WaitForNextFrame();
     }
 }
@@ -146,6 +153,8 @@ void WindowHost::Handle(const SDL_Event& event) {
 }
 
 void WindowHost::HandleWindow(int change) {
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED)
+        _isDrawingDue = true;
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED)
         SetFocused(true);
     else if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED)

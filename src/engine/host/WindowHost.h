@@ -34,6 +34,8 @@ private:
     Subscription _links;
     Subscription _rumble;
     Clock::time_point _frameDue;
+    Clock::time_point _lastDrawn;
+    bool _isDrawingDue = false;
     std::optional<int> _swapInterval;
 };
 

@@ -38,6 +38,11 @@ void DrawList::Clear() {
     _vertices.clear();
     _passes.clear();
     _batchCount = 0;
+    _backdrop.reset();
+}
+
+void DrawList::EndBackdrop() {
+    _backdrop = {_passes.size() - 1, _batchCount, _vertices.size()};
 }
 
 void DrawList::BeginPass(const Mat4& worldToClip, Quat facing, std::optional<Color> clearColor) {
@@ -76,7 +81,8 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
 
 DrawBatch& DrawList::BatchFor(const DrawState& state, const Rect& covered) {
     DrawPass& pass = _passes.back();
-    for (std::size_t index = _batchCount; index-- > pass.firstBatch;) {
+    const std::size_t first = std::max(pass.firstBatch, _backdrop ? _backdrop->batchCount : 0);
+    for (std::size_t index = _batchCount; index-- > first;) {
         DrawBatch& earlier = _batches[index];
         if (IsSame(earlier.state, state))
             return earlier;

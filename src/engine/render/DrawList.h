@@ -3,6 +3,9 @@
 // One frame as plain data: passes of batches, each of which becomes a draw call. Vertices are already in world
 // coordinates, so that shapes of different objects can share a batch. A shape joins an earlier batch of the same state
 // if it overlaps nothing that was drawn since, which looks the same as drawing it in its turn.
+//
+// A frame may end its backdrop at some point: what comes later joins none of the backdrop's batches, so that the device
+// can show the backdrop from a picture while it stays the same, as it does behind a popup over a paused game.
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -44,6 +47,13 @@ struct DrawPass {
     std::size_t batchCount = 0;
 };
 
+// Where the backdrop ends: the numbers of the pass it ends in, and of the batches and vertices that lie in it.
+struct BackdropEnd {
+    std::size_t pass = 0;
+    std::size_t batchCount = 0;
+    std::size_t vertexCount = 0;
+};
+
 class DrawList {
 public:
     // Keeps the memory.
@@ -54,6 +64,10 @@ public:
     // Into the last pass. `uvRect` is where the mesh's texture coordinates lie in the texture. What cannot show is
     // left out.
     void Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, Color tint, DrawState state);
+
+    // All that was added so far is the backdrop, which later additions cover.
+    void EndBackdrop();
+    const std::optional<BackdropEnd>& Backdrop() const { return _backdrop; }
 
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
     const std::vector<DrawPass>& Passes() const { return _passes; }
@@ -69,6 +83,7 @@ private:
     std::vector<DrawPass> _passes;
     std::vector<DrawBatch> _batches; // Those beyond `_batchCount` are kept for their memory.
     std::size_t _batchCount = 0;
+    std::optional<BackdropEnd> _backdrop;
 };
 
 } // namespace pindra::engine

@@ -28,6 +28,10 @@ Vec3 Painter::Eye() const {
     return Vec3(eye) / eye.w;
 }
 
+void Painter::EndBackdrop() {
+    _list.EndBackdrop();
+}
+
 Mesh& Painter::ScratchMesh() {
     _scratch.Clear();
     return _scratch;

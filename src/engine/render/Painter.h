@@ -57,6 +57,9 @@ public:
     void DrawText(const TextLayout& layout, Vec2 centre = {}, Color tint = {},
                   const std::function<void(Mesh&)>& modify = {});
 
+    // What has been drawn so far is a backdrop, which the rest of the frame covers. See `DrawList`.
+    void EndBackdrop();
+
     // An empty mesh to fill and hand to `DrawMesh` at once, for shapes that are made anew in every frame.
     Mesh& ScratchMesh();
 

@@ -167,6 +167,10 @@ void Canvas::Paint(Painter& painter, Color tint) const {
             canvases->occluderAhead = nullptr;
         if (canvases->occluderAhead || state.alpha <= 0 || &component == this)
             return;
+        if (typeid(component) == typeid(Veil)) {
+            painter.EndBackdrop();
+            return;
+        }
         const Color faded = tint.WithAlpha(tint.a * state.alpha);
         painter.SetClip(state.clip);
         if (const auto* const graphic = dynamic_cast<const Graphic*>(&component)) {

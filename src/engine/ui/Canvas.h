@@ -36,6 +36,11 @@ struct CanvasState {
 // it.
 class Occluder final : public Component {};
 
+// For a graphic that covers the screen and lets what lies under it show through, such as the dimmer behind a popup. It
+// must come after that graphic on its object. While everything drawn up to and with it stays the same from frame to
+// frame, the renderer shows that from a picture and draws only what lies over it.
+class Veil final : public Component {};
+
 struct ShownGraphic {
     const Graphic* graphic;
     CanvasState state;

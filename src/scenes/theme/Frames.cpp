@@ -56,7 +56,7 @@ OverlayFrame AddOverlay(SceneObject& popups, const OverlayOptions& options) {
 
     const OverlayFrame frame = AddFrame<UIPopup>(root, options.id, PopupFadeTime);
     if (options.isModal)
-        AddBlocker(frame.whole).With<Image>(Sprite(), Palette::Dim);
+        AddBlocker(frame.whole).With<Image>(Sprite(), Palette::Dim).With<Veil>();
     return frame;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Localization.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/SafeArea.h"
 #include "services/dialog/SystemLook.h"
@@ -81,7 +82,7 @@ PlaceholderFullScreenAd& PlaceholderFullScreenAd::Show(bool isRewarded) {
 }
 
 void PlaceholderFullScreenAd::Build(bool isRewarded) {
-    AddPanel(Object(), Placement::Fill(), Slate);
+    AddPanel(Object(), Placement::Fill(), Slate).Object().AddComponent<Occluder>(); // Nothing beneath it is drawn.
     SceneObject& safe = AddSafeArea(Object());
 
     SceneObject& card = AddPanel(safe, Placement::Centred({880, 900}), Card, 48).Object();

@@ -95,6 +95,39 @@ TEST_F(RendererTest, TheOverlayClipsAndWritesOutlinedText) {
     EXPECT_THAT(shot.At(79, 159), LooksLike(Blue));
 }
 
+TEST_F(RendererTest, ABackdropThatStaysTheSameIsShownFromAPictureUntilItChanges) {
+    const MaterialPtr material = Share(Material());
+    Mesh mesh;
+    mesh.AddRect(Rect::Centred({}, {2, 2}), Color::White());
+    CreateObject().AddComponent<MeshRenderer>(mesh, material);
+    Color over = Green;
+    const Subscription overlay = Painter::OverlayRequested().Subscribe([&](Painter& painter) {
+        painter.FillRect({{0, 180}, {100, 200}}, Color::White());
+        painter.EndBackdrop();
+        painter.FillRect({{0, 0}, {100, 20}}, over); // It would join the white one's batch, if not for the backdrop.
+    });
+
+    const Snapshot drawn = Shoot();
+    EXPECT_EQ(renderer.DrawCalls(), 3);
+    EXPECT_EQ(Shoot().pixels, drawn.pixels) << "while the picture is made";
+    EXPECT_EQ(Shoot().pixels, drawn.pixels);
+    EXPECT_EQ(renderer.DrawCalls(), 2) << "the picture and the green";
+
+    over = Red;
+    EXPECT_THAT(Shoot().At(100, 190), LooksLike(Red)) << "what covers the backdrop is drawn anew";
+    Shoot();
+    material->SetColor(Red.WithAlpha(0.5f));
+    const Snapshot changed = Shoot();
+    EXPECT_THAT(changed.At(100, 100), LooksLike(Color{0.5f, 0, 0.5f})) << "the same material, but changed";
+    EXPECT_EQ(renderer.DrawCalls(), 3);
+    for (int frame = 0; frame < 2; ++frame) {
+        const Snapshot shot = Shoot();
+        EXPECT_EQ(shot.pixels, changed.pixels);
+        EXPECT_THAT(shot.At(50, 100), LooksLike(Blue)) << "the picture fills the column, and no more";
+        EXPECT_THAT(shot.At(49, 100), testing::Not(LooksLike(Blue)));
+    }
+}
+
 TEST_F(RendererTest, EveryShaderCompilesAndAMissingOneIsReportedOnce) {
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(Assets::Path("shaders"))) {
         if (file.extension() != ".frag")

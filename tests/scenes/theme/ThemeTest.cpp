@@ -1,6 +1,8 @@
 #include "scenes/theme/Theme.h"
 
 #include "allocations/AllocationCount.h"
+#include "engine/host/GlWindow.h"
+#include "engine/render/Renderer.h"
 #include "framework/ui/UIMessagePopup.h"
 #include "scenes/common/NoticePopups.h"
 #include "support/CanvasTest.h"
@@ -60,6 +62,28 @@ TEST_F(ThemeTest, AFrameAtRestAllocatesNothing) {
     const auto before = tools::AllocationCount();
     RunFrames(30);
     EXPECT_EQ(tools::AllocationCount(), before);
+}
+
+TEST_F(ThemeTest, WhatLiesStillUnderAPopupIsShownFromAPicture) {
+    Open("Short");
+    const GlWindow window(GlWindow::Kind::Offscreen, "", {540, 960});
+    Renderer renderer;
+    const auto shoot = [&] {
+        renderer.DrawFrame({0, 0, 540, 960});
+        return renderer.ReadPixels({0, 0, 540, 960});
+    };
+
+    const Snapshot drawn = shoot();
+    const int drawCalls = renderer.DrawCalls();
+    shoot();
+    const Snapshot shown = shoot();
+    EXPECT_LT(renderer.DrawCalls(), drawCalls - 2) << "the popup and its picture of the screen";
+
+    // The rasteriser may round a blend in a picture a step apart from one on the screen, which no one can see.
+    int largestDifference = 0;
+    for (std::size_t index = 0; index < drawn.pixels.size(); ++index)
+        largestDifference = std::max(largestDifference, std::abs(drawn.pixels[index] - shown.pixels[index]));
+    EXPECT_LE(largestDifference, 1);
 }
 
 } // namespace

@@ -80,16 +80,55 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     _textures.UploadGlyphs(glyphs);
     Upload(list);
 
+    const std::optional<BackdropEnd>& backdrop = list.Backdrop();
+    const bool isFromPicture = backdrop && CanShowFromPicture(list, *backdrop) && _backdrop.IsUnchanged(list, column);
+    int drawCalls = 0;
+    if (isFromPicture && !_backdrop.IsDrawn()) {
+        _backdrop.BeginDrawing(column);
+        SetScissor(std::nullopt, column);
+        ClearColor(Surround);
+        drawCalls += DrawPart(list, Part::Backdrop, {0, 0, column.width, column.height});
+        _backdrop.EndDrawing();
+    }
+
     glViewport(column.x, column.y, column.width, column.height);
     SetScissor(std::nullopt, column);
     ClearColor(Surround);
+    if (isFromPicture) {
+        _backdrop.Show(column);
+        drawCalls += 1 + DrawPart(list, Part::OverBackdrop, column);
+    } else {
+        drawCalls += DrawPart(list, Part::Whole, column);
+    }
+    SetScissor(std::nullopt, column);
+    return drawCalls;
+}
+
+// Its backdrop's depth is not kept, so nothing over it in the same pass may test against that.
+bool GlDevice::CanShowFromPicture(const DrawList& list, const BackdropEnd& backdrop) {
+    const DrawPass& pass = list.Passes()[backdrop.pass];
+    const auto over =
+        list.Batches().subspan(backdrop.batchCount, pass.firstBatch + pass.batchCount - backdrop.batchCount);
+    return std::ranges::none_of(
+        over, [](const DrawBatch& batch) { return batch.state.material->Depth() != DepthMode::Ignore; });
+}
+
+int GlDevice::DrawPart(const DrawList& list, Part part, const Viewport& column) {
+    const std::optional<BackdropEnd>& backdrop = list.Backdrop();
+    const std::size_t firstBatch = part == Part::OverBackdrop ? backdrop->batchCount : 0;
+    const std::size_t endBatch = part == Part::Backdrop ? backdrop->batchCount : list.Batches().size();
 
     int drawCalls = 0;
     std::size_t firstIndex = 0;
-    for (const DrawPass& pass : list.Passes()) {
-        BeginPass(pass, list.Batches(pass), column);
-        for (const DrawBatch& batch : list.Batches(pass)) {
-            if (Prepare(batch.state, pass.worldToClip, column)) {
+    for (std::size_t passIndex = 0; passIndex < list.Passes().size(); ++passIndex) {
+        const DrawPass& pass = list.Passes()[passIndex];
+        if (part == Part::Backdrop && passIndex > backdrop->pass)
+            break;
+        if (part != Part::OverBackdrop || passIndex > backdrop->pass)
+            BeginPass(pass, list.Batches(pass), column);
+        for (std::size_t index = pass.firstBatch; index < pass.firstBatch + pass.batchCount; ++index) {
+            const DrawBatch& batch = list.Batches()[index];
+            if (index >= firstBatch && index < endBatch && Prepare(batch.state, pass.worldToClip, column)) {
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
                 ++drawCalls;
@@ -97,7 +136,6 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
             firstIndex += batch.indices.size();
         }
     }
-    SetScissor(std::nullopt, column);
     return drawCalls;
 }
 

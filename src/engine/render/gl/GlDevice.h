@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/BackdropPicture.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/Textures.h"
 
@@ -19,6 +20,10 @@ public:
     void DrawFloor(const Viewport& column);
 
 private:
+    enum class Part { Whole, Backdrop, OverBackdrop };
+
+    static bool CanShowFromPicture(const DrawList& list, const BackdropEnd& backdrop);
+    int DrawPart(const DrawList& list, Part part, const Viewport& column);
     void Upload(const DrawList& list);
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column);
 
@@ -26,6 +31,7 @@ private:
     const ShaderProgram* Program(const std::string& shader, bool isTextured);
 
     Textures _textures;
+    BackdropPicture _backdrop;
     std::array<std::map<std::string, std::optional<ShaderProgram>>, 2> _programs; // Without and with a texture.
     GlVertexArray _vertexArray = GlVertexArray::Generate(glGenVertexArrays);
     GlBuffer _vertexBuffer = GlBuffer::Generate(glGenBuffers);

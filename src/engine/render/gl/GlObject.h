@@ -45,7 +45,9 @@ void DeleteOne(GLuint name) {
 }
 
 using GlBuffer = GlObject<DeleteOne<glDeleteBuffers>>;
+using GlFramebuffer = GlObject<DeleteOne<glDeleteFramebuffers>>;
 using GlProgram = GlObject<glDeleteProgram>;
+using GlRenderbuffer = GlObject<DeleteOne<glDeleteRenderbuffers>>;
 using GlShader = GlObject<glDeleteShader>;
 using GlTexture = GlObject<DeleteOne<glDeleteTextures>>;
 using GlVertexArray = GlObject<DeleteOne<glDeleteVertexArrays>>;
