@@ -7,6 +7,7 @@
 #include "gameplay/board/Plate.h"
 #include "gameplay/core/GameEvent.h"
 #include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/mechanics/ScrewBomb.h"
 #include "gameplay/rope/RopeDescriptor.h"
 
 namespace pindra::tests {
@@ -190,10 +191,19 @@ TEST_F(BoardTest, ABombCountsTheMovesOfOtherScrewsWhileItIsUncoveredAndInPlace) 
     EXPECT_THAT(TakeMessages(), IsEmpty());
     Tap({3});
     EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb"));
+
+    // Still live at 0, it shows again; once it has gone off at -1 it is quiet.
+    const auto isBombShown = [] {
+        const SceneObject& bomb = HoleAt(0).HingeLink()->Object().GetComponentInChildren<ScrewBomb>()->Object();
+        return bomb.FindChild("BombRoot")->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(isBombShown());
     KeepPlaying();
+    EXPECT_TRUE(isBombShown());
     Tap({4});
     EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb"));
     KeepPlaying();
+    EXPECT_FALSE(isBombShown());
     Tap({5});
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
