@@ -6,6 +6,7 @@
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Plate.h"
 #include "gameplay/core/GameEvent.h"
+#include "gameplay/helpers/TargetFollower.h"
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/mechanics/ScrewBomb.h"
 #include "gameplay/rope/RopeDescriptor.h"
@@ -242,6 +243,23 @@ TEST_F(BoardTest, RopedScrewsLeaveOnlyWhenBothCanAndTheirRopeFallsAway) {
     EXPECT_THAT(Puzzle::Screws(), ElementsAre(4, 5));
     Play("wait 5");
     EXPECT_FALSE(rope);
+}
+
+TEST_F(BoardTest, ARopesEndsKeepUpWithTheirScrewsInFlight) {
+    Json level = Level("RR", "RR");
+    level["ropes"] = {{0, 1}};
+    Load(level);
+    const Ref<RopeDescriptor> rope = HoleAt(0).Rope();
+    Puzzle::TapScrew(Driver(), 0);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const bool isStart : {true, false}) {
+            const TargetFollower& end = rope->GetTargetFollower(isStart);
+            if (rope->IsHeldAt(isStart))
+                EXPECT_LT(glm::distance(Vec2(end.Object().Position()), Vec2(end.Target()->Position())), 1e-3f)
+                    << "frame " << frame;
+        }
+        Driver().RunFrames(1);
+    }
 }
 
 TEST_F(BoardTest, TheHammerBreaksTheHighestPlateAndLeavesItsScrews) {
