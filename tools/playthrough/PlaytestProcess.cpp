@@ -38,10 +38,7 @@ PlaytestProcess::PlaytestProcess(std::vector<std::string> arguments, const std::
 }
 
 PlaytestProcess::~PlaytestProcess() {
-    if (_process != 0) {
-        kill(_process, SIGKILL);
-        waitpid(_process, nullptr, 0);
-    }
+    Kill();
     close(_socket);
 }
 
@@ -65,7 +62,14 @@ void PlaytestProcess::Quit() {
     int status = 0;
     waitpid(std::exchange(_process, 0), &status, 0);
     if (status != 0)
-        throw std::runtime_error("playtest did not quit normally");
+        throw std::runtime_error(fmt::format("playtest did not quit normally (status {:#x})", status));
+}
+
+void PlaytestProcess::Kill() {
+    if (_process != 0) {
+        kill(_process, SIGKILL);
+        waitpid(std::exchange(_process, 0), nullptr, 0);
+    }
 }
 
 } // namespace pindra::tools

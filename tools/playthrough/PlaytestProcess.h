@@ -27,6 +27,11 @@ public:
     // Ends its input, and throws unless it then exits normally.
     void Quit();
 
+    // At once, as a power cut or the system would; a later `Ask` throws.
+    void Kill();
+
+    pid_t Id() const { return _process; }
+
 private:
     pid_t _process = 0;
     int _socket = -1;

@@ -9,24 +9,6 @@ namespace {
 
 using namespace monetisation;
 
-// In the order of loading.
-std::vector<SaveRecord> SaveRecords() {
-    return {
-        SaveRecord::Of<SaveModelCoins, VersionConverterCoinsNullToV0>(SaveDataKey::SaveDataCoins),
-        SaveRecord::Of<SaveModelLives, VersionConverterLivesNullToV0>(SaveDataKey::SaveDataLives),
-        SaveRecord::Of<SaveModelBoosters, VersionConverterBoostersNullToV0>(SaveDataKey::SaveDataBoosters),
-        SaveRecord::Of<SaveModelAds, VersionConverterAdsNullToV0>(SaveDataKey::SaveDataAds),
-        SaveRecord::Of<SaveModelOffers, VersionConverterMockNullToV0>(SaveDataKey::SaveDataOffers),
-        SaveRecord::Of<SaveModelProgressLevel, VersionConverterProgressLevelNullToV0>(
-            SaveDataKey::SaveDataProgressLevel),
-        SaveRecord::Of<SaveModelProgressFeatures, VersionConverterProgressFeaturesNullToV0>(
-            SaveDataKey::SaveDataProgressFeatures),
-        SaveRecord::Of<meta::SaveModelMetaLocations, VersionConverterMockNullToV0>(SaveDataKey::SaveDataMetaLocations),
-        SaveRecord::Of<SaveModelVibrations, VersionConverterMockNullToV0>(SaveDataKey::SaveDataVibrations),
-        SaveRecord::Of<SaveModelWinStreak, VersionConverterMockNullToV0>(SaveDataKey::SaveDataWinStreak),
-    };
-}
-
 template <class Service, class... Args>
 void LoadAndRegister(Service& service, Args&&... args) {
     service.Load(std::forward<Args>(args)...);
@@ -44,6 +26,24 @@ void UnLoadAndUnRegister(Service& service) {
 }
 
 } // namespace
+
+std::vector<SaveRecord> PlainClassBootstrapEconomics::SaveRecords() {
+    using namespace monetisation;
+    return {
+        SaveRecord::Of<SaveModelCoins, VersionConverterCoinsNullToV0>(SaveDataKey::SaveDataCoins),
+        SaveRecord::Of<SaveModelLives, VersionConverterLivesNullToV0>(SaveDataKey::SaveDataLives),
+        SaveRecord::Of<SaveModelBoosters, VersionConverterBoostersNullToV0>(SaveDataKey::SaveDataBoosters),
+        SaveRecord::Of<SaveModelAds, VersionConverterAdsNullToV0>(SaveDataKey::SaveDataAds),
+        SaveRecord::Of<SaveModelOffers, VersionConverterMockNullToV0>(SaveDataKey::SaveDataOffers),
+        SaveRecord::Of<SaveModelProgressLevel, VersionConverterProgressLevelNullToV0>(
+            SaveDataKey::SaveDataProgressLevel),
+        SaveRecord::Of<SaveModelProgressFeatures, VersionConverterProgressFeaturesNullToV0>(
+            SaveDataKey::SaveDataProgressFeatures),
+        SaveRecord::Of<meta::SaveModelMetaLocations, VersionConverterMockNullToV0>(SaveDataKey::SaveDataMetaLocations),
+        SaveRecord::Of<SaveModelVibrations, VersionConverterMockNullToV0>(SaveDataKey::SaveDataVibrations),
+        SaveRecord::Of<SaveModelWinStreak, VersionConverterMockNullToV0>(SaveDataKey::SaveDataWinStreak),
+    };
+}
 
 void PlainClassBootstrapEconomics::DoRegisterPlainClassServices() {
     LoadAndRegister(_saveLoadService, SaveRecords());

@@ -20,6 +20,9 @@ public:
     explicit PlainClassBootstrapEconomics(std::shared_ptr<monetisation::IAnalyticsSender> analyticsSender)
         : _analyticsService(std::move(analyticsSender)) {}
 
+    // The game's save records, in the order of loading.
+    static std::vector<SaveRecord> SaveRecords();
+
 private:
     void DoRegisterPlainClassServices() override;
     void DoUnRegisterPlainClassServices() override;

@@ -6,9 +6,20 @@
 
 namespace pindra::framework::UIUtility {
 
+namespace {
+
+// The localized suffixes carry their own spacing ("d ", "h "); none of it is left at the end of a label, which would
+// then sit off its centre.
+std::string WithoutTrailingSpace(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+} // namespace
+
 std::string GetTimerText(TimeSpan span, const UILocalizationConfig& suffixes) {
     const auto& [days, hours, minutes] = suffixes;
-    return GetTimerText(span, days.Text(), hours.Text(), minutes.Text());
+    return WithoutTrailingSpace(GetTimerText(span, days.Text(), hours.Text(), minutes.Text()));
 }
 
 std::string GetTimerText(TimeSpan span, std::string_view days, std::string_view hours, std::string_view minutes) {
@@ -22,7 +33,7 @@ std::string GetTimerText(TimeSpan span, std::string_view days, std::string_view 
 
 std::string GetDurationTextInStore(TimeSpan span, const UILocalizationConfig& suffixes) {
     const auto& [days, hours, minutes] = suffixes;
-    return GetDurationTextInStore(span, days.Text(), hours.Text(), minutes.Text());
+    return WithoutTrailingSpace(GetDurationTextInStore(span, days.Text(), hours.Text(), minutes.Text()));
 }
 
 std::string GetDurationTextInStore(TimeSpan span, std::string_view days, std::string_view hours,

@@ -147,7 +147,13 @@ ToolboxAnimator::Poses ToolboxAnimator::RestingPoses(int first, int currentCount
         left -= widthOf(i) * _clipStart[i].scale + Gap;
     }
 
+    // The boxes in use stand in the middle, unless that leaves the next box no room beside them: then the row moves
+    // left as far as the margin allows, so that the next box is not cut off by the edge.
     float right = -span * fit / 2;
+    if (firstWaiting < ToolboxLength && widthOf(firstWaiting) > 0) {
+        const float needed = Gap + widthOf(firstWaiting) * WaitingScale;
+        right = std::max(-edge + Margin, std::min(right, edge - Margin - span * fit - needed));
+    }
     for (int i = first; i < firstWaiting; ++i) {
         poses[i] = {{right + widthOf(i) * fit / 2, 0}, fit};
         right += (widthOf(i) + Gap) * fit;

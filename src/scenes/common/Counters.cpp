@@ -11,7 +11,7 @@ using namespace economy;
 
 namespace {
 
-const Vec2 CounterSize{340, 84};
+const Vec2 CounterSize{TopBarCounterWidth, 84};
 
 // The pill is opaque, because over a popup it covers the same counter on the dimmed screen.
 Counter AddTargetCounter(SceneObject& parent, std::string_view icon) {

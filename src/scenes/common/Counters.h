@@ -4,6 +4,7 @@
 
 #include "economy/coins/UIWidgetCoins.h"
 #include "economy/lives/UIWidgetLives.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/theme/Frames.h"
 #include "scenes/theme/Widgets.h"
 
@@ -22,6 +23,11 @@ struct TopBarOptions {
 
 // From the top of the parent to the bottom of the bar.
 inline constexpr float TopBarHeight = 164;
+
+// The width of one counter. A title in the same band keeps clear of it: `TopBarClearWidth`.
+inline constexpr float TopBarCounterWidth = 340;
+inline constexpr float TopBarClearWidth =
+    Canvas::ReferenceWidth - 2 * (Sizes::Margin + TopBarCounterWidth + Sizes::SmallGap);
 
 struct TopBar {
     Node<> root; // Its right end is free for a round button: `At(Anchor::Right)`.

@@ -6,6 +6,7 @@
 #include "economy/progress/UIWidgetLevelNumber.h"
 #include "gameplay/stage/PuzzleStage.h"
 #include "scenes/boosters/BoosterBar.h"
+#include "scenes/common/Counters.h"
 #include "scenes/progress/DifficultyLooks.h"
 #include "scenes/theme/Theme.h"
 
@@ -26,7 +27,8 @@ Node<> AddDifficultyTag(SceneObject& parent, const DifficultyLook& look) {
 
 void AddLevelTitle(SceneObject& parent) {
     const auto title = AddColumn(parent, 0.0f);
-    const auto number = AddLabel(title, TextStyles::Title);
+    // Narrow enough that the coins, shown over it with a popup, never cover it.
+    const auto number = AddLabel(title, TextStyles::Title).Width(TopBarClearWidth);
     number.With<UIWidgetLevelNumber>(number, LocalizedString{"game.level"});
 
     title.With<UIWidgetLevelDifficulty>(UIWidgetLevelDifficulty::Parts{

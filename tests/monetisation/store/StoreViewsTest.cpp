@@ -48,11 +48,11 @@ TEST_F(StoreViewsTest, LeavesOutAPartRowAndAGroupWithoutAView) {
 
 TEST_F(StoreViewsTest, AnOfferThatIsReplacedShowsAndSellsTheNewProduct) {
     ShowOffer(StoreProductId::NoAdsPack);
-    EXPECT_THAT(State()["texts"], IsSupersetOf({"No Ads Pack", "Forever", "2000", "x2", "2h ", "$7.99"}));
+    EXPECT_THAT(State()["texts"], IsSupersetOf({"No Ads Pack", "Forever", "2000", "x2", "2h", "$7.99"}));
 
     ShowOffer(StoreProductId::BundlePack2_Medium);
     ShowOffer(StoreProductId::CoinsPack1_Mini);
-    for (const char* gone : {"Forever", "x5", "3h "})
+    for (const char* gone : {"Forever", "x5", "3h"})
         EXPECT_THAT(State()["texts"], Not(Contains(gone)));
 
     Play("press Purchase:mini_coins_pack; until StoreConfirm");
