@@ -160,7 +160,7 @@ ToolboxAnimator::Poses ToolboxAnimator::RestingPoses(int first, int currentCount
     }
 
     // The next box takes the middle of the room that is left, if it fits there. The others stay off the screen, and so
-    // does it when it would be cut by the edge, as beside two open boxes.
+    // does it when the edge would cut it even so, as beside two open boxes that are wide.
     for (int i = firstWaiting; i < ToolboxLength; ++i) {
         const float half = widthOf(i) * WaitingScale / 2;
         float x = std::max(right + half, (right + edge - Gap) / 2);

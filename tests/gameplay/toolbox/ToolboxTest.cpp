@@ -93,7 +93,8 @@ TEST_F(ToolboxTest, TheDoubleToolboxFillsTwoBoxesAndSendsThemOffTogether) {
 }
 
 TEST_F(ToolboxTest, ABoxStandsWhollyOnTheScreenOrOffIt) {
-    Load(Level("RRR BBB GGG YYY", "RBGY"));
+    // Beside two open boxes the row moves left, and still the next one has not room enough.
+    Load(Level("RRR BBBB GGG YYY", "RBGY"));
     for (const bool isDouble : {false, true}) {
         if (isDouble)
             UseBooster(BoosterId::BoosterDoubleToolbox);
