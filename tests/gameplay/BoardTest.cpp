@@ -6,7 +6,9 @@
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Plate.h"
 #include "gameplay/core/GameEvent.h"
+#include "gameplay/helpers/TargetFollower.h"
 #include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/mechanics/ScrewBomb.h"
 #include "gameplay/rope/RopeDescriptor.h"
 
 namespace pindra::tests {
@@ -190,10 +192,19 @@ TEST_F(BoardTest, ABombCountsTheMovesOfOtherScrewsWhileItIsUncoveredAndInPlace) 
     EXPECT_THAT(TakeMessages(), IsEmpty());
     Tap({3});
     EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb"));
+
+    // Still live at 0, it shows again; once it has gone off at -1 it is quiet.
+    const auto isBombShown = [] {
+        const SceneObject& bomb = HoleAt(0).HingeLink()->Object().GetComponentInChildren<ScrewBomb>()->Object();
+        return bomb.FindChild("BombRoot")->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(isBombShown());
     KeepPlaying();
+    EXPECT_TRUE(isBombShown());
     Tap({4});
     EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb"));
     KeepPlaying();
+    EXPECT_FALSE(isBombShown());
     Tap({5});
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
@@ -232,6 +243,23 @@ TEST_F(BoardTest, RopedScrewsLeaveOnlyWhenBothCanAndTheirRopeFallsAway) {
     EXPECT_THAT(Puzzle::Screws(), ElementsAre(4, 5));
     Play("wait 5");
     EXPECT_FALSE(rope);
+}
+
+TEST_F(BoardTest, ARopesEndsKeepUpWithTheirScrewsInFlight) {
+    Json level = Level("RR", "RR");
+    level["ropes"] = {{0, 1}};
+    Load(level);
+    const Ref<RopeDescriptor> rope = HoleAt(0).Rope();
+    Puzzle::TapScrew(Driver(), 0);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const bool isStart : {true, false}) {
+            const TargetFollower& end = rope->GetTargetFollower(isStart);
+            if (rope->IsHeldAt(isStart))
+                EXPECT_LT(glm::distance(Vec2(end.Object().Position()), Vec2(end.Target()->Position())), 1e-3f)
+                    << "frame " << frame;
+        }
+        Driver().RunFrames(1);
+    }
 }
 
 TEST_F(BoardTest, TheHammerBreaksTheHighestPlateAndLeavesItsScrews) {

@@ -139,6 +139,10 @@ void Hole::BombExplosion() {
 }
 
 void Hole::OnKeepPlaying(std::string_view reason) {
+    // A bomb that went off stands at 0, and the next move sets it off again: it must not do so unseen.
+    if (_settings.enableBomb && _bomb && _currentBombSteps == 0 && IsScrew())
+        _bomb->Initialization(_currentBombSteps, PlateLayer());
+
     if (reason != LoseReasonId::NoMovesShutter && reason != LoseReasonId::NoMovesFrozen)
         return;
     if (!HasMechanics() || !_parts.hingeLink->IsHingeOnTopLayer())

@@ -10,6 +10,7 @@ class RopeDescriptor;
 class TargetFollower final : public Component {
 public:
     void SetRope(Ref<RopeDescriptor> rope) { _ropeDescriptor = rope; }
+    Ref<SceneObject> Target() const { return _target; }
     void SetTarget(Ref<SceneObject> target) { _target = target; }
 
     // Along z, away from the viewer.
@@ -21,7 +22,8 @@ public:
     void DropRope();
 
 private:
-    void OnFrame() override { TryFollow(); }
+    // After the tweens, so that it keeps up with a screw in flight.
+    void OnLateFrame() override { TryFollow(); }
 
     Ref<SceneObject> _target;
     float _offsetFromPlane = 0.2f;

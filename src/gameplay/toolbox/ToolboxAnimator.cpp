@@ -159,10 +159,13 @@ ToolboxAnimator::Poses ToolboxAnimator::RestingPoses(int first, int currentCount
         right += (widthOf(i) + Gap) * fit;
     }
 
-    // The next box takes the middle of the room that is left, if it fits there. The others stay off the screen.
+    // The next box takes the middle of the room that is left, if it fits there. The others stay off the screen, and so
+    // does it when the edge would cut it even so, as beside two open boxes that are wide.
     for (int i = firstWaiting; i < ToolboxLength; ++i) {
         const float half = widthOf(i) * WaitingScale / 2;
-        const float x = std::max(right + half, (right + edge - Gap) / 2);
+        float x = std::max(right + half, (right + edge - Gap) / 2);
+        if (x + half > edge)
+            x = std::max(x, edge + OutOfSight + half);
         poses[i] = {{x, -WaitingDrop}, WaitingScale};
         right = std::max(x + half + Gap, edge + OutOfSight);
     }

@@ -1,6 +1,9 @@
+#include "engine/render/Camera.h"
 #include "gameplay/PuzzleTest.h"
 #include "gameplay/flight/ScrewMovementManager.h"
 #include "gameplay/toolbox/BoxController.h"
+
+#include <set>
 
 namespace pindra::tests {
 namespace {
@@ -87,6 +90,23 @@ TEST_F(ToolboxTest, TheDoubleToolboxFillsTwoBoxesAndSendsThemOffTogether) {
     Tap({4});
     EXPECT_EQ(Puzzle::Result(), Puzzle::Win);
     EXPECT_EQ(Puzzle::ClosedBoxCount(), 3);
+}
+
+TEST_F(ToolboxTest, ABoxStandsWhollyOnTheScreenOrOffIt) {
+    // Beside two open boxes the row moves left, and still the next one has not room enough.
+    Load(Level("RRR BBBB GGG YYY", "RBGY"));
+    for (const bool isDouble : {false, true}) {
+        if (isDouble)
+            UseBooster(BoosterId::BoosterDoubleToolbox);
+        for (int box = 0; box < ToolboxLength; ++box) {
+            std::set<bool> isOnScreen;
+            for (const Ref<BoxScrewHole>& slot : BoxController::Instance()->TargetBox(box).Holes()) {
+                const float x = Camera::Main()->WorldToViewportPoint(slot->Object().Position()).x;
+                isOnScreen.insert(x > 0 && x < 1);
+            }
+            EXPECT_LE(isOnScreen.size(), 1u) << "box " << box << (isDouble ? " beside two open ones" : "");
+        }
+    }
 }
 
 TEST_F(ToolboxTest, ADoubleToolboxBegunDuringAChangeKeepsItsScrews) {
