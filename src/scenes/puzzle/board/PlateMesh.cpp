@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace pindra::scenes::PlateMesh {
 namespace {
@@ -25,16 +26,76 @@ Vec2 Mitre(std::span<const Vec2> outline, std::size_t i) {
     return {along.y, -along.x};
 }
 
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Where along the segment from `from` by `step` it meets the one from `otherFrom` by `otherStep`, as a fraction of
+// each; nothing if they miss or run parallel.
+std::optional<Vec2> Crossing(Vec2 from, Vec2 step, Vec2 otherFrom, Vec2 otherStep) {
+    const float denominator = Cross(step, otherStep);
+    if (std::abs(denominator) < 1e-9f)
+        return std::nullopt;
+    const Vec2 offset = otherFrom - from;
+    const Vec2 at = Vec2(Cross(offset, otherStep), Cross(offset, step)) / denominator;
+    if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1)
+        return std::nullopt;
+    return at;
+}
+
+// How much of each corner's step outwards by `depth` it takes. Where a concave corner turns more tightly than that,
+// or another part of the outline comes near, whole steps would cross and draw the shadow twice; so a step stops where
+// it would meet another, and halfway to an edge in its way.
+std::vector<float> Reaches(std::span<const Vec2> outline, float depth) {
+    const std::size_t count = outline.size();
+    std::vector<Vec2> steps(count);
+    std::vector<float> reaches(count, 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        steps[i] = -Mitre(outline, i) * depth;
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::size_t k = (j + 1) % count;
+            if (j == i || k == i)
+                continue;
+            if (const auto at = Crossing(outline[i], steps[i] * 2.0f, outline[j], outline[k] - outline[j]))
+                reaches[i] = std::min(reaches[i], at->x);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (const auto at = Crossing(outline[i], steps[i] * reaches[i], outline[j], steps[j] * reaches[j])) {
+                reaches[i] *= at->x;
+                reaches[j] *= at->y;
+            }
+        }
+    }
+    return reaches;
+}
+
 template <class SecondCoordinate>
 void AddBand(Mesh& mesh, std::span<const Vec2> outline, float outside, float inside, SecondCoordinate v) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const auto count = static_cast<std::uint32_t>(outline.size());
+    const std::vector<float> outer = Reaches(outline, outside);
     for (std::uint32_t i = 0; i < count; ++i) {
         const Vec2 outwards = Mitre(outline, i);
-        for (const float depth : {outside, inside})
+        for (const float depth : {outside * outer[i], 0.0f, inside})
             mesh.vertices.push_back({.position = Vec3(outline[i] - outwards * depth, 0), .uv = {depth, v(outwards)}});
-        const std::uint32_t here = first + 2 * i, next = first + 2 * ((i + 1) % count);
-        mesh.indices.insert(mesh.indices.end(), {here, next, next + 1, here, next + 1, here + 1});
+    }
+    // Two rings, outside the edge and inside it. Inside, a tight turn folds the band over itself, which draws nothing
+    // new where it is opaque; a shared ring would carry the fold outwards into the shadow, as dark spikes at sharp
+    // tips. A quad that a tight turn has bent is split along the diagonal that lies within it.
+    const auto turn = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec3 &pa = mesh.vertices[a].position, &pb = mesh.vertices[b].position, &pc = mesh.vertices[c].position;
+        return Cross(Vec2(pb - pa), Vec2(pc - pa));
+    };
+    for (std::uint32_t i = 0; i < count; ++i) {
+        for (std::uint32_t ring = 0; ring < 2; ++ring) {
+            const std::uint32_t here = first + 3 * i + ring, next = first + 3 * ((i + 1) % count) + ring;
+            if (turn(here, next + 1, here + 1) >= 0 && turn(here, next, next + 1) >= 0)
+                mesh.indices.insert(mesh.indices.end(), {here, next, next + 1, here, next + 1, here + 1});
+            else
+                mesh.indices.insert(mesh.indices.end(), {here, next, here + 1, next, next + 1, here + 1});
+        }
     }
 }
 
