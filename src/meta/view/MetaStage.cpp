@@ -12,8 +12,10 @@ void MetaLocationCamera::OnEnable() {
 }
 
 void MetaLocationCamera::AdjustCameraPosition() {
-    const float halfWidthPerUnit = std::tan(glm::radians(_camera->Settings().fieldOfView / 2)) * _camera->Aspect();
-    _camera->Object().SetPosition(-_camera->Forward() * (_targetHalfWidth / halfWidthPerUnit));
+    const float halfHeightPerUnit = std::tan(glm::radians(_camera->Settings().fieldOfView / 2));
+    const float distance =
+        std::max(_targetHalfWidth / (halfHeightPerUnit * _camera->Aspect()), _leastHalfHeight / halfHeightPerUnit);
+    _camera->Object().SetPosition(-_camera->Forward() * distance);
 }
 
 void MetaBack::OnEnable() {

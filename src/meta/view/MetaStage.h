@@ -6,11 +6,12 @@
 
 namespace pindra::meta {
 
-// Backs its camera away from the origin until a fixed width fills the screen, whatever the screen's shape.
+// Backs its camera away from the origin until a fixed width fills the screen, whatever the screen's shape, and further
+// on a wide screen, until at least a fixed height fits.
 class MetaLocationCamera final : public Component {
 public:
-    explicit MetaLocationCamera(Ref<Camera> camera, float targetHalfWidth = 3.92f)
-        : _camera(camera), _targetHalfWidth(targetHalfWidth) {}
+    explicit MetaLocationCamera(Ref<Camera> camera, float targetHalfWidth = 3.92f, float leastHalfHeight = 0)
+        : _camera(camera), _targetHalfWidth(targetHalfWidth), _leastHalfHeight(leastHalfHeight) {}
 
     void AdjustCameraPosition();
 
@@ -19,6 +20,7 @@ private:
 
     Ref<Camera> _camera;
     float _targetHalfWidth;
+    float _leastHalfHeight;
 };
 
 // Stretches its object, a unit square beneath a camera, over the far end of that camera's view.

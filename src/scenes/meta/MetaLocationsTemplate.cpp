@@ -19,6 +19,10 @@ namespace {
 // Degrees below the horizon.
 constexpr float CameraPitch = 33;
 
+// The island fills the screen's width, but on a wide screen that would crowd the bubbles over the tallest buildings,
+// near the end of their building, under the title; so at least this much height stays in view.
+constexpr float LeastHalfHeight = 8.2f;
+
 SceneObject& AddSeenChild(SceneObject& parent, std::string name) {
     SceneObject& child = parent.CreateChild(std::move(name));
     child.SetLayer(MetaLayer());
@@ -45,7 +49,7 @@ Camera& AddLocationsCamera(SceneObject& environment) {
                                                              .farClip = 80,
                                                              .depth = 1,
                                                              .cullingMask = Layers::Mask(MetaLayer())});
-    eye.AddComponent<MetaLocationCamera>(camera);
+    eye.AddComponent<MetaLocationCamera>(camera, 3.92f, LeastHalfHeight);
     return camera;
 }
 
