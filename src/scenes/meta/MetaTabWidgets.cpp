@@ -25,9 +25,10 @@ void AddBlockerWidget(SceneObject& tab, Insets plate) {
     AddIcon(blocker, "ui/lock").On(Anchor::Centre, {0, 18});
     const auto level = AddLabel(blocker, TextStyles::Tag).On(Anchor::Centre, {0, -58});
 
+    // Over the lock, rising only as far as the tab's top: a short screen leaves little room above it before Play.
     const auto refusal =
-        AddText(AddGroup(blocker, "Refusal", Vec2(0)).On(Anchor::Top), "meta.locked", TextStyles::Value);
-    blocker.With<economy::UIWidgetFlyingTextOnClick>(refusal.Hidden(), 140.0f);
+        AddText(AddGroup(blocker, "Refusal", Vec2(0)).On(Anchor::Centre, {0, 18}), "meta.locked", TextStyles::Value);
+    blocker.With<economy::UIWidgetFlyingTextOnClick>(refusal.Hidden(), 44.0f);
     holder.With<UIWidgetMetaBlocker>(
         UIWidgetMetaBlocker::Parts{.blocker = blocker, .textBlocker = level, .blockerText = {"meta.blocker"}});
 }

@@ -1,6 +1,8 @@
 #include "economy/lives/LivesService.h"
 #include "economy/progress/ProgressLevelService.h"
 #include "economy/views/ViewTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 
 namespace pindra::tests {
 
@@ -43,6 +45,36 @@ TEST_F(MainScreenTest, ALockedTabOnlySaysSoAndEachTapStartsItsTextAfresh) {
     Play("wait 0.4");
     EXPECT_THAT(Texts(), Not(Contains("Locked!")));
     EXPECT_EQ(State()["screen"], "MainScreen");
+}
+
+// The note rises from the locked tab but never over the Play button just above it, on a short screen as on a tall one.
+TEST_F(MainScreenTest, TheLockedNoteStaysClearOfPlay) {
+    const auto bounds = [](std::string_view name, std::string_view text) {
+        for (const ShownGraphic& shown : Canvas::ShownGraphics()) {
+            const auto* const label = dynamic_cast<const Label*>(shown.graphic);
+            if (text.empty() ? shown.graphic->Object().Name() == name : label && label->Text() == text)
+                return std::optional(shown.bounds);
+        }
+        return std::optional<Rect>();
+    };
+    for (const int height : {960, 1200}) {
+        Quit();
+        options.size = glm::ivec2(540, height);
+        StartAt(4);
+        const Rect play = bounds("Play", {}).value();
+        TapOn("MetaBlocker");
+        int seen = 0;
+        for (int step = 0; step < 9; ++step) {
+            Play("wait 0.1");
+            if (const auto note = bounds({}, "Locked!")) {
+                ++seen;
+                const Rect overlap = note->Intersection(play);
+                EXPECT_TRUE(overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y)
+                    << "at 540x" << height << " after " << step + 1 << " tenths";
+            }
+        }
+        EXPECT_GE(seen, 6) << height;
+    }
 }
 
 TEST_F(MainScreenTest, AtRestTheMainAndWinScreensAllocateNothing) {
