@@ -29,6 +29,8 @@ struct CameraSettings {
     LayerMask cullingMask = Layers::All;
     std::optional<Color> clearColor; // Without one it draws over the cameras before it.
     bool isMain = false;
+    // What it draws is a backdrop for what comes after it, such as a board under its buttons (see `DrawList`).
+    bool isBackdrop = false;
 };
 
 // Fills the screen with what lies along its object's z axis; the object's scale does not count. A screen point is in

@@ -61,6 +61,8 @@ void FrameComposer::PaintView(const Camera& camera) {
     _list.BeginPass(camera.WorldToClip(), camera.Object().Rotation(), camera.Settings().clearColor);
     for (const Seen& seen : _seen)
         PaintGuarded([&] { seen.drawable->Draw(_painter); });
+    if (camera.Settings().isBackdrop)
+        _list.EndBackdrop();
 }
 
 void FrameComposer::PaintOverlay() {

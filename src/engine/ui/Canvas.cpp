@@ -16,6 +16,7 @@ struct Canvases {
     std::vector<const Canvas*> sorted;
     Subscription overlay;
     const SceneObject* occluderAhead = nullptr; // While drawing: nothing is painted until this object is reached.
+    std::vector<const Veil*> veils;             // Enabled ones.
 };
 
 RunLocal<Canvases> canvases;
@@ -218,6 +219,57 @@ void Canvas::Fit() {
         Object().SetPosition(Vec3(Screen::Size() / 2.0f, 0));
         Object().SetLocalScale(PixelsPerUnit());
     }
+}
+
+bool Veil::IsOverAny(const SceneObject& object) {
+    return std::ranges::any_of(canvases->veils, [&](const Veil* veil) { return veil->IsOver(object); });
+}
+
+void Veil::OnEnable() {
+    canvases->veils.push_back(this);
+}
+
+void Veil::OnDisable() {
+    std::erase(canvases->veils, this);
+}
+
+bool Veil::IsOver(const SceneObject& object) const {
+    const Canvas* const veiled = Object().GetComponentInParent<Canvas>();
+    if (!veiled || veiled->IsSeenByCameras() || StateOf(&Object(), Canvas::Around(Object())).alpha <= 0)
+        return false;
+    const Canvas* const canvas = object.GetComponentInParent<Canvas>();
+    if (!canvas || canvas->IsSeenByCameras())
+        return true; // Cameras draw before the overlay.
+    if (canvas != veiled) {
+        const auto order = [](const Canvas& each) { return std::pair(each.SortingOrder(), each.CreationNumber()); };
+        return order(*canvas) < order(*veiled);
+    }
+
+    // In the same canvas, in the order of the tree: an object comes before its children, and they before its later
+    // siblings.
+    if (&object == &Object())
+        return true;
+    const auto depth = [](const SceneObject* each) {
+        int count = 0;
+        for (; each; each = each->Parent())
+            ++count;
+        return count;
+    };
+    const SceneObject* under = &object;
+    const SceneObject* veil = &Object();
+    int underDepth = depth(under);
+    int veilDepth = depth(veil);
+    for (; underDepth > veilDepth; --underDepth)
+        under = under->Parent();
+    for (; veilDepth > underDepth; --veilDepth)
+        veil = veil->Parent();
+    if (under == veil)
+        return under != &Object(); // An ancestor of the veil comes before it, a child of the veil after it.
+    while (under->Parent() != veil->Parent()) {
+        under = under->Parent();
+        veil = veil->Parent();
+    }
+    return under->SiblingIndex() < veil->SiblingIndex();
 }
 
 Vec2 ScreenPositionOf(const SceneObject& object) {

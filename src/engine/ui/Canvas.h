@@ -39,7 +39,18 @@ class Occluder final : public Component {};
 // For a graphic that covers the screen and lets what lies under it show through, such as the dimmer behind a popup. It
 // must come after that graphic on its object. While everything drawn up to and with it stays the same from frame to
 // frame, the renderer shows that from a picture and draws only what lies over it.
-class Veil final : public Component {};
+class Veil final : public Component {
+public:
+    // Whether a veil that shows now is drawn over the object, which is then part of the backdrop behind it. Motions
+    // under a veil hold still, so that the backdrop can stay a picture. Beneath an overlay canvas, or under none.
+    static bool IsOverAny(const SceneObject& object);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsOver(const SceneObject& object) const;
+};
 
 struct ShownGraphic {
     const Graphic* graphic;

@@ -32,7 +32,8 @@ void BuildStage(SceneObject& stage) {
     footer.AddComponent<TutorialRoot>();
 
     stage.AddComponent<PuzzleStage>(PuzzleStage::Parts{
-        .camera = eye.AddComponent<Camera>(CameraSettings{.isMain = true}),
+        // While nothing on the board moves, the board is shown from a picture, and only the buttons over it are drawn.
+        .camera = eye.AddComponent<Camera>(CameraSettings{.isMain = true, .isBackdrop = true}),
         .backdrop = stage.Instantiate("Backdrop", BuildPuzzleBackdrop),
         .dressing = dressing,
         .header = dressing.Instantiate("Header", BuildHeader),

@@ -2,6 +2,9 @@
 
 // Small motions that run by themselves while their object shows: `AddIcon(...).With<Pulse>()`. Each owns the scale or
 // the rotation of its object, so a button takes one through a group around it.
+//
+// The endless ones hold still while a popup's veil covers them: dimmed behind a card they draw no eye, and a screen
+// that stays the same behind a popup is drawn from a picture.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -21,6 +24,16 @@ private:
     Seconds _delay;
 };
 
+// How long an endless motion has run in real time, less the time that a veil covered it.
+class MotionClock {
+public:
+    Seconds Advance(const SceneObject& object);
+    void Restart() { _time = 0s; }
+
+private:
+    Seconds _time{0};
+};
+
 // Breathes, to draw the eye.
 class Pulse final : public Component {
 public:
@@ -28,8 +41,10 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFrame() override;
 
     float _peakScale;
+    MotionClock _clock;
 };
 
 // Drifts to and fro, as a cloud does. It owns the position, so it is not for a row or column.
@@ -43,6 +58,7 @@ private:
     Vec2 _reach;
     Seconds _legTime;
     Vec2 _offset{0};
+    MotionClock _clock;
 };
 
 // Clockwise.
@@ -54,6 +70,7 @@ private:
     void OnFrame() override;
 
     Seconds _turnTime;
+    MotionClock _clock;
 };
 
 } // namespace pindra::scenes

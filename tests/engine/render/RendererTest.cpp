@@ -128,6 +128,44 @@ TEST_F(RendererTest, ABackdropThatStaysTheSameIsShownFromAPictureUntilItChanges)
     }
 }
 
+TEST_F(RendererTest, WhatABackdropCameraSeesIsShownFromAPictureWhileItAndTheTexturesStayTheSame) {
+    camera.Settings().isBackdrop = true;
+    MeshRenderer& red = AddSquare({-1.5f, 3, 0}, Red, Material());
+    Material green;
+    green.SetColor(Green);
+    AddSquare({1.5f, -3, 0}, Color::White(), green);
+    TextLayout text;
+    text.Set("I", {.size = 100, .color = Color::White()});
+    const Subscription overlay =
+        Painter::OverlayRequested().Subscribe([&](Painter& painter) { painter.DrawText(text, {50, 140}); });
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame)
+            Shoot();
+    };
+
+    const Snapshot drawn = Shoot();
+    EXPECT_EQ(renderer.DrawCalls(), 3);
+    settle();
+    EXPECT_EQ(Shoot().pixels, drawn.pixels);
+    EXPECT_EQ(renderer.DrawCalls(), 2) << "the picture and the text";
+
+    // New glyphs go into the sheet that the backdrop's text may use too.
+    text.Set("W", {.size = 40, .color = Color::White()});
+    Shoot();
+    EXPECT_EQ(renderer.DrawCalls(), 3);
+    settle();
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+
+    red.Object().SetPosition({-1.5f, 0, 0});
+    const Snapshot moved = Shoot();
+    EXPECT_EQ(renderer.DrawCalls(), 3);
+    EXPECT_THAT(moved.At(60, 100), LooksLike(Red));
+    EXPECT_THAT(moved.At(60, 40), LooksLike(Blue));
+    EXPECT_THAT(moved.At(130, 160), LooksLike(Green));
+    settle();
+    EXPECT_EQ(Shoot().pixels, moved.pixels);
+}
+
 TEST_F(RendererTest, EveryShaderCompilesAndAMissingOneIsReportedOnce) {
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(Assets::Path("shaders"))) {
         if (file.extension() != ".frag")

@@ -12,18 +12,21 @@ namespace {
 
 using namespace scenes;
 
-// A screen with a long list of buttons, under a short popup, one that is too tall for the screen, and the notices.
+// A screen with a long list of buttons and a pulse, under a short popup with a pulse of its own, one that is too tall
+// for the screen, and the notices.
 class ThemeTest : public CanvasTest {
 protected:
     ThemeTest() {
         SceneObject& popups = AddPopupLayer(canvas);
         const PopupFrame small = AddPopup(popups, {.id = "Short"});
+        popupPulse = &AddIcon(small.body, "ui/life").With<Pulse>().Object();
         const PopupFrame tall = AddPopup(popups, {.id = "Tall", .closing = Closing::Never});
         AddShowcase(tall.body, "ui/life");
         AddSpace(tall.body, 2000);
         AddButton(tall.body, "Bottom", "common.on");
 
-        const auto screen = DeclareScreen("Screen", Backdrops::Sky, [](const ScreenFrame& frame) {
+        const auto screen = DeclareScreen("Screen", Backdrops::Sky, [this](const ScreenFrame& frame) {
+            screenPulse = &AddIcon(frame.safe, "ui/life").With<Pulse>().Object();
             const ScrollList list = AddScrollList(frame.safe);
             for (int i = 0; i < 100; ++i)
                 AddPriceButton(list.content, "Buy", "common.on").price->SetNumber(i);
@@ -40,6 +43,8 @@ protected:
     }
 
     Ref<UI> ui;
+    SceneObject* screenPulse = nullptr;
+    SceneObject* popupPulse = nullptr;
 };
 
 TEST_F(ThemeTest, OnlyThePopupOpenedLastTakesTapsAndAToastBlocksNothing) {
@@ -55,6 +60,22 @@ TEST_F(ThemeTest, OnlyThePopupOpenedLastTakesTapsAndAToastBlocksNothing) {
     Open("LoadingPopup");
     Open("Short");
     EXPECT_THAT(Inspection::ReachableButtons(), IsEmpty());
+}
+
+TEST_F(ThemeTest, MotionsUnderAPopupHoldStillWhileThoseOnItRunOn) {
+    const auto scale = [](const SceneObject* object) { return object->LocalScale().x; };
+    RunFor(0.3s);
+    ASSERT_GT(scale(screenPulse), 1);
+    Open("Short");
+    const float held = scale(screenPulse);
+    const float popup = scale(popupPulse);
+    RunFor(0.3s);
+    EXPECT_EQ(scale(screenPulse), held);
+    EXPECT_NE(scale(popupPulse), popup);
+
+    TapButton("Close");
+    RunFor(0.5s);
+    EXPECT_NE(scale(screenPulse), held);
 }
 
 TEST_F(ThemeTest, AFrameAtRestAllocatesNothing) {

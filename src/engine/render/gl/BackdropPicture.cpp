@@ -4,9 +4,9 @@
 
 namespace pindra::engine {
 
-bool BackdropPicture::IsUnchanged(const DrawList& list, const Viewport& column) {
+bool BackdropPicture::IsUnchanged(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
     const BackdropEnd& end = *list.Backdrop();
-    if (IsSame(list, end, column))
+    if (std::exchange(_textureChanges, textureChanges) == textureChanges && IsSame(list, end, column))
         return true;
     Remember(list, end, column);
     return false;

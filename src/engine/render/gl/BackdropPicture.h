@@ -11,8 +11,9 @@ namespace pindra::engine {
 // frame; from then on a frame costs a copy of the picture and what lies over it.
 class BackdropPicture {
 public:
-    // Whether the list's backdrop is what it was in the last frame that asked. Remembers it for the next.
-    bool IsUnchanged(const DrawList& list, const Viewport& column);
+    // Whether the list's backdrop, and the count of the textures' changes, are what they were in the last frame that
+    // asked. Remembers them for the next.
+    bool IsUnchanged(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
 
     bool IsDrawn() const { return _isDrawn; }
 
@@ -41,6 +42,7 @@ private:
     void Remember(const DrawList& list, const BackdropEnd& end, const Viewport& column);
 
     glm::ivec2 _size{0};
+    std::uint64_t _textureChanges = 0;
     std::vector<DrawVertex> _vertices;
     std::vector<Batch> _batches;
     std::vector<Pass> _passes;

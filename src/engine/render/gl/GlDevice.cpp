@@ -81,7 +81,8 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     Upload(list);
 
     const std::optional<BackdropEnd>& backdrop = list.Backdrop();
-    const bool isFromPicture = backdrop && CanShowFromPicture(list, *backdrop) && _backdrop.IsUnchanged(list, column);
+    const bool isFromPicture =
+        backdrop && CanShowFromPicture(list, *backdrop) && _backdrop.IsUnchanged(list, column, _textures.ChangeCount());
     int drawCalls = 0;
     if (isFromPicture && !_backdrop.IsDrawn()) {
         _backdrop.BeginDrawing(column);

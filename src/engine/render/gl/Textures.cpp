@@ -50,8 +50,10 @@ Textures::Textures() : _pages(Atlas::Get().Pages().size()) {}
 
 void Textures::FitToScreen(int screenWidth) {
     const int firstLevel = screenWidth > AtlasFormat::CanvasWidth / 2 ? 0 : 1;
-    if (std::exchange(_firstLevel, firstLevel) != firstLevel)
+    if (std::exchange(_firstLevel, firstLevel) != firstLevel) {
         _pages = std::vector<GlTexture>(_pages.size());
+        ++_changeCount;
+    }
 }
 
 void Textures::BindPage(int page) {
@@ -70,6 +72,7 @@ void Textures::UploadGlyphs(GlyphCache& glyphs) {
     const auto [first, end] = glyphs.TakeChangedRows();
     if (first >= end)
         return;
+    ++_changeCount;
 
     const int side = glyphs.Side();
     if (std::exchange(_glyphSide, side) != side) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/GlObject.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace pindra::engine {
@@ -24,12 +25,17 @@ public:
     // A plain picture of the usual size and filtering, for the yardstick.
     void BindFloor();
 
+    // Counts the changes to what the textures hold, which can change pixels where no vertex changes. Loading a page
+    // as it is first bound is none.
+    std::uint64_t ChangeCount() const { return _changeCount; }
+
 private:
     std::vector<GlTexture> _pages;
     GlTexture _glyphs;
     GlTexture _floor;
     int _glyphSide = 0;
     int _firstLevel = 0;
+    std::uint64_t _changeCount = 0;
 };
 
 } // namespace pindra::engine
