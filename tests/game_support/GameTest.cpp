@@ -1,6 +1,7 @@
 #include "game_support/GameTest.h"
 
 #include "engine/core/WallClock.h"
+#include "support/LogCapture.h"
 
 namespace pindra::tests {
 
@@ -16,12 +17,7 @@ GameTest::~GameTest() {
 
 void GameTest::Start(Seconds away) {
     Quit();
-    Log::SetConsoleEnabled(false);
-    Log::LineWritten().Subscribe(Lifetime::Endless(), [this](LogType type, std::string_view text) {
-        logLines.emplace_back(text);
-        if (type >= LogType::Error)
-            _errors.emplace_back(text);
-    });
+    CaptureLog(logLines, _errors);
     options.run.startTime = *options.run.startTime + away;
     _driver.emplace(options);
     options.run.initialPreferences.clear();

@@ -35,8 +35,9 @@ Json PuzzleTest::Level(std::string_view boxes, std::string_view screws, int empt
     // The lowest row lies on top, so that a falling plate covers no screw.
     for (int i = 0; i < std::ssize(screws); ++i) {
         Json plate = Json::parse(R"({"color":"Gray", "outline":[[-0.5,-0.5],[0.5,-0.5],[0.5,0.5],[-0.5,0.5]]})");
-        plate["layer"] = 10 - i / 7;
-        plate["position"] = {1.25 * (i % 7 - 3), 1.5 * (i / 7) - 4};
+        const int row = i / 7, column = i % 7;
+        plate["layer"] = 10 - row;
+        plate["position"] = {1.25 * (column - 3), 1.5 * row - 4};
         plate["holes"].push_back({{"at", {0, 0}}, {"color", ColorOf(screws[i])}, {"head", HeadOf(screws[i])}});
         level["plates"].push_back(plate);
     }

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 
@@ -30,12 +31,7 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Restart() {
     Quit();
-    Log::SetConsoleEnabled(false);
-    Log::LineWritten().Subscribe(Lifetime::Endless(), [this](LogType type, std::string_view text) {
-        logLines.emplace_back(text);
-        if (type >= LogType::Error)
-            _errors.emplace_back(text);
-    });
+    CaptureLog(logLines, _errors);
     _engine.emplace(options);
     options.initialPreferences.clear();
     _runStartTime = options.startTime;

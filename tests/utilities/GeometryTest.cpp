@@ -114,9 +114,9 @@ TEST_F(GeometryTest, AFrameFollowsACurveWithoutRolling) {
     using namespace CubicBezierCurvesUtils;
     const Vec3 p0(0), p1 = Z, p2 = Z + Y, p3 = Y; // Half a loop, which ends upside down.
     Quat rotation(1, 0, 0, 0);
-    for (float step = 0; step < 10; ++step) {
-        const Vec3 position = CalculatePosition(p0, p1, p2, p3, step / 10);
-        rotation = GenerateRotationMinimizingFrame(position, rotation, p0, p1, p2, p3, (step + 1) / 10);
+    for (int step = 0; step < 10; ++step) {
+        const Vec3 position = CalculatePosition(p0, p1, p2, p3, step / 10.0f);
+        rotation = GenerateRotationMinimizingFrame(position, rotation, p0, p1, p2, p3, (step + 1) / 10.0f);
     }
     EXPECT_THAT(rotation * Z, IsNear(-Z));
     EXPECT_THAT(rotation * Y, IsNear(-Y));

@@ -1,6 +1,6 @@
 // Rasterises every SVG beneath a folder and packs them into the atlas that the game draws from.
 
-#include "Page.h"
+#include "atlas/Page.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

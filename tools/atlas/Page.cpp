@@ -1,4 +1,4 @@
-#include "Page.h"
+#include "atlas/Page.h"
 
 #include <stb_rect_pack.h>
 

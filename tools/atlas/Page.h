@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Picture.h"
+#include "atlas/Picture.h"
 #include "engine/render/AtlasFormat.h"
 
 #include <span>

@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "atlas/Picture.h"
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>

@@ -14,7 +14,9 @@ public:
     explicit ScopeExit(Action action) : _action(std::move(action)) {}
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() { _action(); }
+    // Actions call what could throw only in cases that they rule out, such as an absent `Ref`, which clang-tidy
+    // cannot see. One that throws all the same ends the program, as from any destructor.
+    ~ScopeExit() { _action(); } // NOLINT(bugprone-exception-escape)
 
 private:
     Action _action;

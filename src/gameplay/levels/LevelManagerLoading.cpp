@@ -100,7 +100,7 @@ Task<> LevelManager::AsyncPreload(LevelReference reference) {
     co_await RealDelay(1s);
     try {
         co_await AsyncLoadTemplate(reference);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // It is tried again, and reported, when its turn comes.
     }
 }

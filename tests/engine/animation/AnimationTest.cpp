@@ -9,8 +9,8 @@ TEST(CurveTest, PassesItsKeysSmoothlyWithoutOvershooting) {
     const Curve curve{{0, 0}, {0.1f, 0.9f}, {0.5f, 1}, {1, 0}};
     EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 0.9f);
     EXPECT_EQ(curve.Evaluate(-1), 0);
-    for (float time = 0; time < 1.1f; time += 0.01f)
-        EXPECT_LE(curve.Evaluate(time), 1);
+    for (int step = 0; step <= 110; ++step)
+        EXPECT_LE(curve.Evaluate(step * 0.01f), 1);
     EXPECT_NEAR(curve.Evaluate(0.49f), 1, 0.001f);
 
     EXPECT_FLOAT_EQ(Curve::Linear(2, 6).Evaluate(0.25f), 3);

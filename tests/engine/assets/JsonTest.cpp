@@ -95,7 +95,8 @@ TEST(JsonTest, DamagedTextIsReadOrRefusedButNothingElse) {
         text[random.Range(0, length)] = round % 2 ? text[random.Range(0, length)] : char(random.Next());
         try {
             WriteJsonText(ReadJsonText<Plate>(text, "f"));
-        } catch (const DataError&) {
+        } catch (const DataError&) { // NOLINT(bugprone-empty-catch)
+            // A refusal is one of the two answers; any other exception fails the test.
         }
     }
 }

@@ -92,7 +92,7 @@ TEST_F(LayoutTest, FlexibleChildrenShareWhatAFittedLabelLeaves) {
     RunFrames();
     const long width = Edges(text)[2];
     EXPECT_GT(width, 4 * shortWidth);
-    EXPECT_NEAR(Edges(row.Child(2))[0], width + (1080 - width) / 4, 1);
+    EXPECT_NEAR(Edges(row.Child(2))[0], width + (1080 - width) / 4.0, 1);
     EXPECT_EQ(Edges(row.Child(2))[2], 1080);
 }
 
