@@ -4,7 +4,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/storage/Files.h"
-#include "playthrough/PlaytestProcess.h"
+#include "process/PlaytestProcess.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 // every mode makes of what it shows and logs.
 
 #include "engine/core/Random.h"
-#include "playthrough/PlaytestProcess.h"
+#include "process/PlaytestProcess.h"
 
 #include <nlohmann/json.hpp>
 

@@ -75,7 +75,7 @@ private:
         } catch (T* match) {
             converted = match;
             return true;
-        } catch (...) { // The key is not a `T`.
+        } catch (...) { // NOLINT(bugprone-empty-catch): the key is not a `T`.
         }
         return false;
     }

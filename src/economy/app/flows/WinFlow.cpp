@@ -111,7 +111,7 @@ void EconomicsApp::LeaveWinScreen(int completedLevelNumber) {
     if (completedLevelNumber == lastOfFirstLevels)
         ResolveService<meta::MetaLocationsService>().EnterMeta();
     else if (hasLives && completedLevelNumber < lastOfFirstLevels)
-        StartCurrentLevel(true);
+        StartCurrentLevel(true); // NOLINT(bugprone-branch-clone): the order of the tests below matters.
     else if (isStreakNew || TrySeeNewBuildingToComplete() || !hasLives)
         AsyncEnterMainScreen(false).Forget();
     else

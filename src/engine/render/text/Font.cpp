@@ -120,7 +120,7 @@ GlyphBitmap Font::Rasterise(unsigned index, int pixelsPerEm, float outlineWidth)
     GlyphBitmap bitmap{drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width),
                        static_cast<int>(drawn.bitmap.rows)};
     for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint8_t* const row = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
+        const std::uint8_t* const row = drawn.bitmap.buffer + static_cast<std::ptrdiff_t>(y) * drawn.bitmap.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
     }
     return bitmap;

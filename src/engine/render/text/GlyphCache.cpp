@@ -44,8 +44,8 @@ GlyphCache::Picture GlyphCache::Store(const GlyphBitmap& bitmap, int pixelsPerEm
     }
 
     for (int y = 0; y < bitmap.height; ++y) {
-        std::copy_n(&bitmap.coverage[y * bitmap.width], bitmap.width,
-                    &_sheet[(corner->y + Margin + y) * _side + corner->x + Margin]);
+        std::copy_n(&bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width], bitmap.width,
+                    &_sheet[static_cast<std::size_t>(corner->y + Margin + y) * _side + corner->x + Margin]);
     }
     _changed = {std::min(_changed.first, corner->y), std::max(_changed.end, corner->y + size.y)};
 

@@ -1,4 +1,4 @@
-#include "playthrough/PlaytestProcess.h"
+#include "process/PlaytestProcess.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
