@@ -1,22 +1,9 @@
-#include "engine/core/ScopeExit.h"
+#include "support/FullDisk.h"
+
 #include "game_support/GameTest.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace pindra::tests {
 namespace {
-
-// No file can grow until the result ends.
-auto FillTheDisk() {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit none{0, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &none);
-    return ScopeExit([before] { setrlimit(RLIMIT_FSIZE, &before); });
-}
 
 int SavedLevel(const Json& state) {
     return Json::parse(state["prefs"]["SaveDataProgressLevel"].get<std::string>())["LevelNumber"]["Value"];

@@ -2,29 +2,17 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/storage/DataFolder.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace pindra::tests {
 namespace {
 
 using StorageTest = EngineTest;
 using testing::ThrowsMessage;
-
-// No file can grow until the result ends.
-auto FillTheDisk() {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit none{0, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &none);
-    return ScopeExit([before] { setrlimit(RLIMIT_FSIZE, &before); });
-}
 
 TEST_F(StorageTest, ValuesKeepTheirKindAcrossARestart) {
     const std::string awkward("'; DROP TABLE preferences; --\0é", 32);
