@@ -16,7 +16,7 @@ struct Canvases {
     std::vector<const Canvas*> sorted;
     Subscription overlay;
     const SceneObject* occluderAhead = nullptr; // While drawing: nothing is painted until this object is reached.
-    std::vector<const Veil*> veils;             // Enabled ones.
+    std::vector<Ref<Veil>> veils;               // Enabled ones.
 };
 
 RunLocal<Canvases> canvases;
@@ -222,15 +222,15 @@ void Canvas::Fit() {
 }
 
 bool Veil::IsOverAny(const SceneObject& object) {
-    return std::ranges::any_of(canvases->veils, [&](const Veil* veil) { return veil->IsOver(object); });
+    return std::ranges::any_of(canvases->veils, [&](const Ref<Veil>& veil) { return veil && veil->IsOver(object); });
 }
 
 void Veil::OnEnable() {
-    canvases->veils.push_back(this);
+    canvases->veils.emplace_back(this);
 }
 
 void Veil::OnDisable() {
-    std::erase(canvases->veils, this);
+    std::erase(canvases->veils, Ref(this));
 }
 
 bool Veil::IsOver(const SceneObject& object) const {
