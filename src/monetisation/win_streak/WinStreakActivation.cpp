@@ -71,6 +71,9 @@ void WinStreakActivation::BeginPause() {
     SetCurrentActivationState(ActivationState::Inactive);
     _service->Join(false);
     _model->Data().HeldOccasionsCount.SetValue(SaturatingAdd(HeldOccasionsCount(), 1));
+
+    // Settled as the event ends, whether or not its screen is seen, so that no score is carried into the next one.
+    _service->Progression().TryAcquireRewardsAndHandleScore();
 }
 
 std::optional<TimeSpan> WinStreakActivation::TryGetActiveExpireTime() const {

@@ -90,9 +90,12 @@ TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
 
     Boot(1h);
     EXPECT_EQ(Activation().CurrentActivationState(), Active);
+    const int coins = ResolveService<CoinsService>().Coins();
     EXPECT_TRUE(Activation().HandleActivation());
     EXPECT_FALSE(Streak().IsUserJoined());
-    EXPECT_EQ(CollectCoins(), 2) << "the event is counted first, which turns the rewards";
+    EXPECT_EQ(ResolveService<CoinsService>().Coins() - coins, 2)
+        << "the event is counted first, which turns the rewards, and they are paid as it ends";
+    EXPECT_EQ(CollectCoins(), 0);
     EXPECT_EQ(std::tuple(Progression().CurrentScore(), Progression().LastSeenScore(), Progression().BestScore()),
               std::tuple(0, 0, 4));
 
