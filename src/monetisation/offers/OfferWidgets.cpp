@@ -40,7 +40,8 @@ void UIWidgetOfferMainButtons::OnEnable() {
     _parts.buttonOpenMainPermanentPopup->OnClick.Subscribe(
         WhileEnabled(), [] { OpenActiveOffer(Permanent(), PopupName::MainPermanentOfferPopup); });
 
-    Daily().EventExpireTimerCompleted.Subscribe(WhileEnabled(), [this] { UpdateView(); });
+    Daily().EventActiveOfferUpdated.Subscribe(WhileEnabled(), [this] { UpdateView(); });
+    Permanent().EventActiveOfferUpdated.Subscribe(WhileEnabled(), [this] { UpdateView(); });
     UI::Instance()->OnPopupClosed.Subscribe(WhileEnabled(), [this](const std::string& popupId) {
         if (popupId == PopupName::MainDailyOfferPopup || popupId == PopupName::MainPermanentOfferPopup)
             UpdateView();

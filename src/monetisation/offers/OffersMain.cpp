@@ -8,6 +8,7 @@ namespace pindra::monetisation {
 void OffersMain::DoInitialize() {
     if (!ReactiveCancelCooldownTime().Value())
         SetupFollowingCancelCooldownTime(false);
+    ActiveProductId().ValueChanged.Subscribe(WhileInitialized(), [this] { EventActiveOfferUpdated.Raise(); });
 }
 
 std::optional<Offer> OffersMain::TryGetActiveOffer() const {

@@ -8,6 +8,9 @@ namespace pindra::monetisation {
 // The offers of the main screen. Their last pick stays active, behind a button. A new install starts in the cooldown.
 class OffersMain : public OffersControllerEntry {
 public:
+    // Raised when another offer becomes active, or none: a pick, an expiry, a purchase.
+    Event<> EventActiveOfferUpdated;
+
     // Neither the cooldown nor the block hides it.
     std::optional<Offer> TryGetActiveOffer() const;
 
