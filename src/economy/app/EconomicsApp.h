@@ -138,7 +138,6 @@ private:
 
     Task<> AsyncTryShowMainDailyOffer();
     Task<> AsyncShowOffer(std::string popupId, monetisation::Offer offer);
-    Task<bool> AsyncWaitForTurnOnMainScreen();
 
     Parts _parts;
     Whereabouts _whereabouts;

@@ -2,6 +2,7 @@
 
 #include "economy/app/PanelNames.h"
 #include "framework/ui/UI.h"
+#include "framework/ui/UIButtonDelayedClick.h"
 
 namespace pindra::economy {
 
@@ -15,10 +16,21 @@ bool IsClosedByItsOpener(std::string_view popupId) {
 
 } // namespace
 
+Whereabouts::Request::Request(Whereabouts& whereabouts) : _whereabouts(whereabouts), _stay(whereabouts) {
+    ++_whereabouts._requestCount;
+}
+
+// A stay that is over has taken its requests along, and the object may be gone with it.
+Whereabouts::Request::~Request() {
+    if (_stay.IsAlive())
+        --_whereabouts._requestCount;
+}
+
 void Whereabouts::MoveTo(Place place) {
     EndLifetime();
     BeginLifetime();
     _place = place;
+    _requestCount = 0;
 
     UI& ui = *UI::Instance();
     for (const std::string& popupId : ui.ShownPopupIds()) {
@@ -36,6 +48,13 @@ Task<> Whereabouts::AsyncWaitForNoPopup() const {
         co_await NextFrame();
 }
 
+Task<bool> Whereabouts::AsyncWaitForTurn(Seconds delay, std::string screenId) const {
+    co_await Delay(delay);
+    while (IsPlayerBusy())
+        co_await NextFrame();
+    co_return UI::Instance()->CurrentScreenId() == screenId;
+}
+
 Task<> Whereabouts::AsyncWaitForPopup(std::string popupId, std::function<bool()> isAnswered) const {
     while (UI::Instance()->IsPopupShown(popupId)) {
         if (isAnswered && isAnswered())
@@ -43,6 +62,10 @@ Task<> Whereabouts::AsyncWaitForPopup(std::string popupId, std::function<bool()>
         else
             co_await NextFrame();
     }
+}
+
+bool Whereabouts::IsPlayerBusy() const {
+    return _requestCount > 0 || UIButtonDelayedClick::IsAnyInUse() || IsAnyPopupShown();
 }
 
 // A toast is in nobody's way.

@@ -10,18 +10,28 @@ void UIButtonDelayedClick::SetInteractable(bool isInteractable) {
 }
 
 void UIButtonDelayedClick::OnCompletePointerUp() {
-    if (std::exchange(_isClickRequested, false))
+    const bool isClicking = std::exchange(_isClickRequested, false);
+    Recount();
+    if (isClicking)
         OnClick.Raise();
+}
+
+void UIButtonDelayedClick::Recount() {
+    const bool isInUse = _isPressed || _isClickRequested;
+    if (std::exchange(_isCountedInUse, isInUse) != isInUse)
+        *InUseCount += isInUse ? 1 : -1;
 }
 
 void UIButtonDelayedClick::OnDisable() {
     _isPressed = false;
     _isClickRequested = false;
+    Recount();
     DoReset();
 }
 
 void UIButtonDelayedClick::OnPointerDown(const PointerEvent&) {
     _isPressed = PlainButton().AcceptsInput() && !_isClickRequested;
+    Recount();
     if (_isPressed)
         DoPointerDown();
 }
@@ -29,6 +39,7 @@ void UIButtonDelayedClick::OnPointerDown(const PointerEvent&) {
 // A button that was switched off under the finger still springs back.
 void UIButtonDelayedClick::OnPointerUp(const PointerEvent&) {
     const bool wasPressed = std::exchange(_isPressed, false);
+    Recount();
     if (wasPressed || (PlainButton().AcceptsInput() && !_isClickRequested))
         DoPointerUp();
 }
@@ -36,6 +47,7 @@ void UIButtonDelayedClick::OnPointerUp(const PointerEvent&) {
 void UIButtonDelayedClick::OnPointerClick(const PointerEvent&) {
     if (PlainButton().AcceptsInput())
         _isClickRequested = true;
+    Recount();
 }
 
 void UIButtonScalable::DoPointerDown() {

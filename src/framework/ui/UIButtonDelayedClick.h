@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunLocal.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "framework/Basics.h"
@@ -20,6 +21,9 @@ public:
     bool IsInteractable() const { return PlainButton().IsInteractable(); }
     void SetInteractable(bool isInteractable);
 
+    // Whether some button is under the finger or springing back to click, so that what would open over it can wait.
+    static bool IsAnyInUse() { return *InUseCount > 0; }
+
 protected:
     // A subclass calls it when its release animation ends.
     void OnCompletePointerUp();
@@ -38,8 +42,14 @@ private:
 
     Button& PlainButton() const { return Object().RequireComponent<Button>(); }
 
+    // After every change of the two flags below.
+    void Recount();
+
+    static inline RunLocal<int> InUseCount;
+
     bool _isPressed = false;
     bool _isClickRequested = false;
+    bool _isCountedInUse = false;
 };
 
 // Shrinks under the finger.

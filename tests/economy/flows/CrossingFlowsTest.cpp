@@ -1,18 +1,77 @@
 #include "economy/boosters/BoostersService.h"
 #include "economy/flows/FlowTest.h"
 #include "economy/lives/LivesService.h"
+#include "engine/ui/Inspection.h"
 #include "framework/messages/MessageManager.h"
 #include "framework/ui/UI.h"
 #include "gameplay/flow/GameManager.h"
+#include "monetisation/store/StoreService.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
 namespace {
 
 using namespace economy;
+using namespace monetisation;
+
+// How a player without lives gets one while a level start waits for it.
+enum class Life { Coins, Video, Timer };
 
 class CrossingFlowsTest : public FlowTest {
 protected:
+    // Nothing unlocks on the way to interrupt, and no main offer is due but the one named.
+    static PreferenceMap Player(bool isOutOfLives, std::string_view dueOffer = {}) {
+        PreferenceMap prefs{{"LastSeenFeatureUnlockOnLevelNumber", 999}, {"LastSeenBoosterUnlockOnLevelNumber", 999}};
+        if (isOutOfLives)
+            prefs.insert({{"Lives", 0}, {"Coins", 250}});
+        Json offers = Json::object();
+        for (const char* kind : {"OffersMainDaily", "OffersMainPermanent"})
+            offers[fmt::format("{}CancelCooldownTime", kind)]["Value"] =
+                kind == dueOffer ? "2027-01-01T00:00:00" : "2027-12-01T00:00:00";
+        prefs.insert({"SaveDataOffers", offers.dump()});
+        return prefs;
+    }
+
+    // Taps the button a number of frames after the main screen has shown, as a player would, and then gives the
+    // player a life if the game asks for one. False when something had opened over the button before the tap landed.
+    bool TapAfter(int frames, std::string_view button, Life life = Life::Coins) {
+        const std::optional<Vec2> point = Inspection::PointOnButton(button);
+        EXPECT_TRUE(point) << button;
+        Driver().RunFrames(frames);
+        const Json before = State();
+        if (before["screen"] != "MainScreen" || !before["popups"].empty())
+            return false;
+        Driver().Tap(*point);
+        if (Driver().RunUntil([] { return UI::Instance()->IsPopupShown("OutOfLivesPopup"); }, 0.5s)) {
+            switch (life) {
+            case Life::Coins:
+                Play("press RefillPerCoins");
+                break;
+            case Life::Video:
+                Play("press RefillPerAds; until AdClose; press AdClose");
+                break;
+            case Life::Timer:
+                Play("clock 600");
+                break;
+            }
+        }
+        Play("wait 0.5");
+        return true;
+    }
+
+    // Every `step` frames from the first, until the main screen has shown what it had to show before the tap lands.
+    static void ForEachFrame(int step, const std::function<bool(int frames)>& tryTap) {
+        int frames = 0;
+        while (frames < 60 && tryTap(frames))
+            frames += step;
+        EXPECT_GE(frames, 15) << "the main screen has too little to show for the test to cross it";
+    }
+
+    static OffersController& Offers() { return ResolveService<StoreService>().Offers(); }
+    static WinStreakProgression& Progression() { return ResolveService<WinStreakService>().Progression(); }
+    static WinStreakActivation& Activation() { return ResolveService<WinStreakService>().Activation(); }
+    using ActivationState = WinStreakActivation::ActivationState;
+
     // Then runs a few frames, so that a flow that waits can go on.
     void CloseBehindItsBack(std::string_view popupId) {
         ASSERT_TRUE(UI::Instance()->IsPopupShown(popupId));
@@ -185,6 +244,119 @@ TEST_F(CrossingFlowsTest, AnOfferThePlayerHasNotSeenIsStillDue) {
     App().AsyncEnterMainScreen(false).Forget();
     Play("until MainDailyOfferPopup");
     EXPECT_EQ(CountEvents("special_offer_show"), 1);
+}
+
+// Play tapped while the streak screen is due: the start goes on, whatever way the life comes, and the screen waits for
+// the next visit to the main screen.
+TEST_F(CrossingFlowsTest, AStartThatWaitsForALifeGoesOnAndTheStreakScreenWaits) {
+    SetConfig("/AdsConfig/IsEnabledAnyInters", false);
+    for (const auto [life, step] : {std::pair(Life::Coins, 2), std::pair(Life::Video, 4), std::pair(Life::Timer, 2)}) {
+        ForEachFrame(step, [&](int frames) {
+            SCOPED_TRACE(fmt::format("life by {}, Play after {} frames", static_cast<int>(life), frames));
+            StartOnMainScreen(12, Player(true));
+            if (!TapAfter(frames, "Play", life))
+                return false;
+            EXPECT_EQ(State()["screen"], "GameScreen");
+            EXPECT_EQ(Coins(), life == Life::Coins ? 150 : 250);
+            App().LoseLivePopupLeaveAndGiveUp(false, "SettingsPopup");
+            Play("until WinStreakScreen");
+            return true;
+        });
+    }
+}
+
+// Whatever the player taps as a main offer is on its way, the offer is counted only if its popup then stays open, and
+// stays due if not.
+TEST_F(CrossingFlowsTest, AnOfferIsCountedOnlyIfItIsSeen) {
+    const struct {
+        const char* button;
+        bool isOutOfLives;
+        const char* dueOffer;
+    } ways[] = {
+        {"Play", true, "OffersMainDaily"},
+        {"Play", false, "OffersMainDaily"},
+        {"Play", false, "OffersMainPermanent"},
+        {"OpenWinStreak", false, "OffersMainDaily"},
+    };
+    for (const auto& [button, isOutOfLives, dueOffer] : ways) {
+        const bool isPermanent = dueOffer == std::string_view("OffersMainPermanent");
+        ForEachFrame(2, [&](int frames) {
+            SCOPED_TRACE(fmt::format("{} after {} frames, out of lives: {}, permanent offer: {}", button, frames,
+                                     isOutOfLives, isPermanent));
+            PreferenceMap player = Player(isOutOfLives, dueOffer);
+            if (std::string_view(button) == "OpenWinStreak") {
+                Json streak = Json::object();
+                streak["ActiveStateEndTime"]["Value"] = (*options.run.startTime + 24h).ToIsoString();
+                player.insert({"SaveDataWinStreak", streak.dump()});
+            }
+            StartOnMainScreen(12, player);
+            const bool isTapped = TapAfter(frames, button);
+
+            const OffersMain& kind = isPermanent ? static_cast<OffersMain&>(Offers().OffersMainPermanent())
+                                                 : static_cast<OffersMain&>(Offers().OffersMainDaily());
+            const bool isShown =
+                UI::Instance()->IsPopupShown(isPermanent ? "MainPermanentOfferPopup" : "MainDailyOfferPopup");
+            EXPECT_EQ(CountEvents("special_offer_show"), isShown ? 1 : 0);
+            EXPECT_EQ(kind.IsCooldownActive(), isShown);
+            return isTapped;
+        });
+    }
+}
+
+// The streak ended while the game was closed, and the player hurries into a level.
+TEST_F(CrossingFlowsTest, AnEndedStreakCarriesNoPointsIntoTheNext) {
+    bool isRestarted = false;
+    ForEachFrame(2, [&](int frames) {
+        SCOPED_TRACE(fmt::format("Play after {} frames", frames));
+        Json streak = Json::object();
+        streak["IsUserJoined"]["Value"] = true;
+        streak["ActiveStateEndTime"]["Value"] = (*options.run.startTime - 1h).ToIsoString();
+        streak["CurrentScore"]["Value"] = 4;
+        streak["LastSeenScore"]["Value"] = 3;
+        PreferenceMap player = Player(false);
+        player.insert({"SaveDataWinStreak", streak.dump()});
+        StartOnMainScreen(40, player);
+        const bool isTapped = TapAfter(frames, "Play");
+        if (Activation().CurrentActivationState() != ActivationState::Inactive)
+            return isTapped; // The main screen had not yet got as far as ending the event.
+
+        EXPECT_EQ(std::pair(Progression().CurrentScore(), Progression().LastSeenScore()), std::pair(0, 0));
+        if (isTapped && !std::exchange(isRestarted, true)) {
+            // Its screen was put off, and it is not shown after a restart: the next event begins from nothing.
+            Start(2 * 24h);
+            Play("until WinStreakScreen");
+            EXPECT_EQ(Activation().CurrentActivationState(), ActivationState::Active);
+            EXPECT_EQ(Progression().CurrentScore(), 0);
+        }
+        return isTapped;
+    });
+    EXPECT_TRUE(isRestarted) << "no tap came between the end of the event and its screen";
+}
+
+// The out-of-lives popup sent the player on to the store, and a life comes by itself meanwhile: the start waits until
+// they leave the store, and the streak screen that is due waits for the start.
+TEST_F(CrossingFlowsTest, ALifeThatComesByItselfLeavesThePlayerInTheStore) {
+    PreferenceMap player = Player(true);
+    player["Coins"] = 50;
+    StartOnMainScreen(12, player);
+    Play("press Play; until OutOfLivesPopup; press RefillPerCoins; until StorePopup; clock 600; wait 1");
+    EXPECT_EQ(State()["popups"], Json::array({"StorePopup"}));
+    EXPECT_EQ(Lives(), 1);
+    Play("press Close; until GameScreen; wait 1");
+    EXPECT_EQ(State()["screen"], "GameScreen");
+}
+
+// While offers are blocked, the permanent one moves on without its popup, and its button shows the new one at once.
+TEST_F(CrossingFlowsTest, ABlockedPermanentOfferShowsItsButtonOnTheVisitThatPickedIt) {
+    PreferenceMap player = Player(false, "OffersMainPermanent");
+    Json offers = Json::parse(std::get<std::string>(player.at("SaveDataOffers")));
+    offers["OffersBlockedUntilTime"]["Value"] = (*options.run.startTime + 24h).ToIsoString();
+    player["SaveDataOffers"] = offers.dump();
+    StartOnMainScreen(10, player);
+    Play("wait 1");
+    EXPECT_EQ(CountEvents("special_offer_show"), 1);
+    EXPECT_EQ(State()["popups"], Json::array());
+    Play("press OpenMainPermanentPopup; until MainPermanentOfferPopup");
 }
 
 } // namespace

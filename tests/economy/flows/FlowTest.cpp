@@ -28,10 +28,11 @@ void FlowTest::SetConfig(const std::string& pointer, const Json& value) const {
     ASSERT_FALSE(Files::Replace(file, config.dump()));
 }
 
-void FlowTest::StartOnMainScreen(int levelNumber) {
+void FlowTest::StartOnMainScreen(int levelNumber, const PreferenceMap& more) {
     Quit();
     options.run.dataFolder = _folder.Path() / std::to_string(++_installations);
-    options.run.initialPreferences = {{"VosselGDPR", 1}, {"LevelNumber", levelNumber}};
+    options.run.initialPreferences = more;
+    options.run.initialPreferences.insert({{"VosselGDPR", 1}, {"LevelNumber", levelNumber}});
     Play("until MainScreen");
 }
 

@@ -16,7 +16,7 @@ protected:
     void SetConfig(const std::string& pointer, const Json& value) const;
 
     // Each begins a run as a new installation with that level number.
-    void StartOnMainScreen(int levelNumber);
+    void StartOnMainScreen(int levelNumber, const PreferenceMap& more = {});
     void StartInLevel(int levelNumber);
 
     // With a score of 2, just short of the first reward. The streak begins at level 12.

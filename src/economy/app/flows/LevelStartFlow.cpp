@@ -35,8 +35,14 @@ Task<> EconomicsApp::AsyncTryStartCurrentLevel(bool isIgnoreLivesCheck) {
         co_return;
 
     const Lifetime stay = _whereabouts;
-    if (!isIgnoreLivesCheck && !co_await ResolveService<LivesService>().AsyncCheckLives())
-        co_return;
+    const Whereabouts::Request asked(_whereabouts);
+    if (!isIgnoreLivesCheck) {
+        if (!co_await ResolveService<LivesService>().AsyncCheckLives())
+            co_return;
+        // A life can come by itself while the player is in the store that the refill opened: they leave it first.
+        if (stay.IsAlive())
+            co_await _whereabouts.AsyncWaitForNoPopup();
+    }
     if (!stay.IsAlive())
         co_return;
 

@@ -49,7 +49,7 @@ Task<> EconomicsApp::AsyncEnterMainScreen(bool isSkipOffers, Step funcBeforeDail
 // The daily offer or, while none runs, the permanent one. Asking for an offer counts it as shown, so they are asked for
 // only once one can be.
 Task<> EconomicsApp::AsyncTryShowMainDailyOffer() {
-    if (!co_await AsyncWaitForTurnOnMainScreen())
+    if (!co_await _whereabouts.AsyncWaitForTurn(WaitTimeBeforeShow, ScreenName::MainScreen))
         co_return;
 
     OffersController& offers = ResolveService<StoreService>().Offers();
@@ -66,13 +66,6 @@ Task<> EconomicsApp::AsyncShowOffer(std::string popupId, Offer offer) {
     co_await _whereabouts.AsyncWaitForPopup(popupId);
 }
 
-// What the main screen shows unasked gives way to what the player has opened. False when that is another screen.
-Task<bool> EconomicsApp::AsyncWaitForTurnOnMainScreen() {
-    co_await _whereabouts.AsyncDelay(WaitTimeBeforeShow);
-    co_await _whereabouts.AsyncWaitForNoPopup();
-    co_return UI::Instance()->CurrentScreenId() == ScreenName::MainScreen;
-}
-
 Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
     if (!_whereabouts.IsAt(Place::Menus))
         co_return;
@@ -82,7 +75,8 @@ Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
     if (!_isWinStreakScreenDue)
         _isWinStreakScreenDue = streak.Activation().HandleActivation();
 
-    if (!isForceShowWinStreakScreen && !(co_await AsyncWaitForTurnOnMainScreen() && _isWinStreakScreenDue))
+    if (!isForceShowWinStreakScreen &&
+        !(co_await _whereabouts.AsyncWaitForTurn(WaitTimeBeforeShow, ScreenName::MainScreen) && _isWinStreakScreenDue))
         co_return;
 
     _isWinStreakScreenDue = false;
