@@ -112,6 +112,7 @@ private:
 
     static int LevelNumber();
 
+    Task<bool> AsyncCheckLives();
     void OpenLoadingScreen();
     void OpenGameScreen();
     Task<> AsyncLoadCurrentLevel();

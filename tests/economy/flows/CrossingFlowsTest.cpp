@@ -333,17 +333,29 @@ TEST_F(CrossingFlowsTest, AnEndedStreakCarriesNoPointsIntoTheNext) {
     EXPECT_TRUE(isRestarted) << "no tap came between the end of the event and its screen";
 }
 
-// The out-of-lives popup sent the player on to the store, and a life comes by itself meanwhile: the start waits until
-// they leave the store, and the streak screen that is due waits for the start.
+// The out-of-lives popup sent the player on to the store, and a life comes by itself meanwhile: the start or restart
+// waits until they leave the store, and the streak screen that is due waits for the start.
 TEST_F(CrossingFlowsTest, ALifeThatComesByItselfLeavesThePlayerInTheStore) {
-    PreferenceMap player = Player(true);
-    player["Coins"] = 50;
-    StartOnMainScreen(12, player);
-    Play("press Play; until OutOfLivesPopup; press RefillPerCoins; until StorePopup; clock 600; wait 1");
-    EXPECT_EQ(State()["popups"], Json::array({"StorePopup"}));
-    EXPECT_EQ(Lives(), 1);
-    Play("press Close; until GameScreen; wait 1");
-    EXPECT_EQ(State()["screen"], "GameScreen");
+    SetConfig("/AdsConfig/IsEnabledAnyInters", false);
+    for (const bool isRestart : {false, true}) {
+        SCOPED_TRACE(isRestart ? "restart" : "start");
+        PreferenceMap player = Player(true);
+        player.insert_or_assign("Coins", 50);
+        if (isRestart)
+            player.insert_or_assign("Lives", 1);
+        StartOnMainScreen(12, player);
+        if (isRestart) {
+            Play("press Play; until GameScreen; wait 0.5");
+            ResolveService<LivesService>().RemoveLives(1);
+        }
+        Play(isRestart ? "press Restart; press Restart" : "press Play");
+        Play("until OutOfLivesPopup; press RefillPerCoins; until StorePopup; clock 600; wait 1");
+        EXPECT_EQ(State()["popups"], Json::array({"StorePopup"}));
+        EXPECT_EQ(Lives(), 1);
+        Play("press Close; until GameScreen; wait 1");
+        EXPECT_EQ(State()["screen"], "GameScreen");
+        EXPECT_EQ(CountEvents(isRestart ? "game_restart_level" : "game_start_level"), 1);
+    }
 }
 
 // While offers are blocked, the permanent one moves on without its popup, and its button shows the new one at once.

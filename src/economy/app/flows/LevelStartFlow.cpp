@@ -36,13 +36,8 @@ Task<> EconomicsApp::AsyncTryStartCurrentLevel(bool isIgnoreLivesCheck) {
 
     const Lifetime stay = _whereabouts;
     const Whereabouts::Request asked(_whereabouts);
-    if (!isIgnoreLivesCheck) {
-        if (!co_await ResolveService<LivesService>().AsyncCheckLives())
-            co_return;
-        // A life can come by itself while the player is in the store that the refill opened: they leave it first.
-        if (stay.IsAlive())
-            co_await _whereabouts.AsyncWaitForNoPopup();
-    }
+    if (!isIgnoreLivesCheck && !co_await AsyncCheckLives())
+        co_return;
     if (!stay.IsAlive())
         co_return;
 
@@ -56,6 +51,16 @@ Task<> EconomicsApp::AsyncTryStartCurrentLevel(bool isIgnoreLivesCheck) {
     co_await AsyncTryShowUnlockedProgressFeature();
     co_await AsyncTryShowUnlockedBooster(true);
     co_await AsyncTryShowEnterLevelOffer();
+}
+
+// A life can come by itself while the player is in the store that the refill opened: they leave it first. False when
+// there is none, or the player has gone elsewhere meanwhile.
+Task<bool> EconomicsApp::AsyncCheckLives() {
+    const Lifetime stay = _whereabouts;
+    if (!co_await ResolveService<LivesService>().AsyncCheckLives() || !stay.IsAlive())
+        co_return false;
+    co_await _whereabouts.AsyncWaitForNoPopup();
+    co_return true;
 }
 
 void EconomicsApp::OpenLoadingScreen() {

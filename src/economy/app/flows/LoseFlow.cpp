@@ -123,7 +123,7 @@ Task<> EconomicsApp::AsyncLoseLivePopupRestart() {
     UI::Instance()->ClosePopup(PopupName::LoseLivePopup);
 
     const Lifetime stay = _whereabouts;
-    const bool hasLife = co_await ResolveService<LivesService>().AsyncCheckLives();
+    const bool hasLife = co_await AsyncCheckLives();
     if (!stay.IsAlive())
         co_return;
 
