@@ -1,7 +1,10 @@
+#include "economy/coins/CoinsService.h"
 #include "economy/flows/FlowTest.h"
 #include "economy/lives/LivesService.h"
 #include "framework/messages/MessageManager.h"
+#include "framework/saves/SaveLoadService.h"
 #include "meta/currency/MetaCurrencyService.h"
+#include "monetisation/offers/SaveDataOffers.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
@@ -9,6 +12,8 @@ namespace {
 
 using namespace economy;
 using FlowRulesTest = FlowTest;
+using testing::Contains;
+using testing::Not;
 
 TEST_F(FlowRulesTest, WhereAWinLeads) {
     struct Case {
@@ -73,6 +78,38 @@ TEST_F(FlowRulesTest, AStreakAtStakeIsWarnedOfFirstAndLostOnlyByGoingOn) {
     Play("press GiveUp; press Leave; until MainScreen");
     EXPECT_LT(score(), 2);
     EXPECT_EQ(Lives(), 4);
+}
+
+// Bought in the lose popup, or with a purchase in the store that blocks offers, it is not offered when the player
+// comes back to the popup from the question about the life.
+TEST_F(FlowRulesTest, TheLoseOfferIsSoldOnceAndNotWhileOffersAreBlocked) {
+    const auto loseWithAnOffer = [this] {
+        StartInLevel(40);
+        ResolveService<SaveLoadService>()
+            .GetSaveModel<monetisation::SaveModelOffers>()
+            ->Data()
+            .OffersLoseHasLivesShowPopupCount.SetValue(2);
+        Play("screw 3; screw 4; until LosePopup; until Purchase:rescue_offer");
+    };
+    const auto comeBack = [this] {
+        Play("press GiveUp; until LoseLivePopup; press Close; wait 1");
+        EXPECT_EQ(State()["popups"], Json::array({"LosePopup"}));
+        EXPECT_THAT(State()["buttons"], Not(Contains("Purchase:rescue_offer")));
+    };
+    SetConfig("/AdsConfig/IsEnabledAnyInters", false);
+
+    loseWithAnOffer();
+    Play("press Purchase:rescue_offer; press StoreConfirm; wait 2");
+    EXPECT_EQ(Coins(), 1700);
+    comeBack();
+    EXPECT_EQ(Coins(), 1700);
+
+    loseWithAnOffer();
+    ResolveService<CoinsService>().SetCoins(0);
+    Play("press KeepPlaying; until StorePopup; press Purchase:mini_coins_pack; press StoreConfirm; wait 2");
+    Play("press Close; until LosePopup");
+    EXPECT_THAT(State()["buttons"], Contains("Purchase:rescue_offer")) << "it stays in the open popup";
+    comeBack();
 }
 
 TEST_F(FlowRulesTest, NobodyIsAskedAboutALifeThatIsNotAtStake) {
