@@ -54,7 +54,14 @@ WinStreakProgression::StepProgress WinStreakProgression::GetCurrentProgressBetwe
 }
 
 std::vector<economy::RewardConfig> WinStreakProgression::GetAllCurrentRewards() const {
-    return GetAllRewardsBetweenScore(LastSeenScore(), CurrentScore(), _service->Activation().HeldOccasionsCount());
+    return GetAllRewardsBetweenScore(LastSeenScore(), CurrentScore(), ScoredOccasion());
+}
+
+// The pause has already counted the event that it follows, and whose score it still holds.
+int WinStreakProgression::ScoredOccasion() const {
+    const WinStreakActivation& activation = _service->Activation();
+    const bool isOver = activation.CurrentActivationState() == WinStreakActivation::ActivationState::Inactive;
+    return isOver ? std::max(activation.HeldOccasionsCount() - 1, 0) : activation.HeldOccasionsCount();
 }
 
 std::vector<economy::RewardConfig> WinStreakProgression::TryAcquireRewardsAndHandleScore() {

@@ -92,7 +92,7 @@ TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
     EXPECT_EQ(Activation().CurrentActivationState(), Active);
     EXPECT_TRUE(Activation().HandleActivation());
     EXPECT_FALSE(Streak().IsUserJoined());
-    EXPECT_EQ(CollectCoins(), 2) << "the event is counted first, which turns the rewards";
+    EXPECT_EQ(CollectCoins(), 1) << "the rewards that the event showed, though the pause has counted it";
     EXPECT_EQ(std::tuple(Progression().CurrentScore(), Progression().LastSeenScore(), Progression().BestScore()),
               std::tuple(0, 0, 4));
 
@@ -105,6 +105,9 @@ TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
     EXPECT_TRUE(Activation().HandleActivation());
     EXPECT_EQ(Streak().TryGetActiveExpireTime(), 600s);
     EXPECT_EQ(Activation().HeldOccasionsCount(), 1);
+    Streak().Join(true);
+    Win(3);
+    EXPECT_EQ(CollectCoins(), 2) << "the next event turns the rewards";
 }
 
 } // namespace
