@@ -47,8 +47,7 @@ private:
     TaskHandle _expiry;
 };
 
-// Active until it is bought or the next pick replaces it. While offers are blocked it still moves on, but asks for no
-// popup.
+// Active until the next pick replaces it. While offers are blocked it still moves on, but asks for no popup.
 class OffersMainPermanent final : public OffersMain {
 public:
     std::string_view PurchasePlace() const override { return PurchasePlaceId::OfferMainPermanent; }
@@ -60,9 +59,6 @@ private:
     ReactivePropertyDateTimeNullable& ReactiveCancelCooldownTime() const override {
         return Data().OffersMainPermanentCancelCooldownTime;
     }
-
-    // Bought, it leaves its button until the next pick.
-    void DoHandleCompletedPurchase() override { ActiveProductId().SetValue(""); }
 };
 
 } // namespace pindra::monetisation

@@ -25,7 +25,6 @@ protected:
 
     static OffersController& Offers() { return ResolveService<StoreService>().Offers(); }
     static OffersMainDaily& Daily() { return Offers().OffersMainDaily(); }
-    static OffersMainPermanent& Permanent() { return Offers().OffersMainPermanent(); }
     static ProgressLevelService& Progress() { return ResolveService<ProgressLevelService>(); }
     static std::string IdOf(const std::optional<Offer>& offer) { return offer ? offer->OfferConfig.ProductId : "-"; }
 
@@ -85,18 +84,6 @@ TEST_F(OffersTest, APurchaseEndsItsOfferAndBlocksAllForTwoDays) {
 
     Boot(1min);
     EXPECT_EQ(Ask(Daily()) + Ask(Offers().OffersLoseHasLives(), 3) + Ask(Offers().OffersMainPermanent()), "b--ab");
-}
-
-TEST_F(OffersTest, ABoughtPermanentOfferLeavesItsButtonUntilTheNextPick) {
-    Boot();
-    Ask(Permanent());
-    DispatchMessage(MessagePurchaseCompletedSuccessfully{"a", PurchasePlaceId::OfferMainPermanent});
-    EXPECT_EQ(IdOf(Permanent().TryGetActiveOffer()), "-");
-
-    Boot();
-    EXPECT_EQ(IdOf(Permanent().TryGetActiveOffer()), "-");
-    EXPECT_EQ(Ask(Permanent()), "-");
-    EXPECT_EQ(IdOf(Permanent().TryGetActiveOffer()), "b") << "blocked, it still moves on";
 }
 
 TEST_F(OffersTest, LossesCountOnlyOnceActivatedAndOutsideTheCooldown) {
