@@ -15,6 +15,8 @@ void BannerAdsService::OnCreate() {
     VosselWrapper::SubscribeOnAdLoaded(*this, [this](AdType adType) { OnAdLoaded(adType); });
 }
 
+// The SDK is asked for its banner even behind the house ad, offline too, so that it loads one as soon as it can; the
+// first that loads takes the house ad's place.
 void BannerAdsService::ShowBanner(std::string placement) {
     _cachedBannerPlacement = std::move(placement);
     if (ResolveService<SaveLoadService>().GetSaveModel<SaveModelAds>()->IsNoAdsActivated())
@@ -24,15 +26,12 @@ void BannerAdsService::ShowBanner(std::string placement) {
         _isLoadedAds = VosselWrapper::IsAdAvailable(AdType::Banner, _cachedBannerPlacement);
 
     _mockBanner->SetActive(!_isLoadedAds);
-    if (_isLoadedAds)
-        VosselWrapper::DisplayBanner(_cachedBannerPlacement);
+    VosselWrapper::DisplayBanner(_cachedBannerPlacement);
 }
 
 void BannerAdsService::HideBanner() {
-    if (_isLoadedAds)
-        VosselWrapper::HideBanner();
-    else
-        _mockBanner->SetActive(false);
+    VosselWrapper::HideBanner();
+    _mockBanner->SetActive(false);
 }
 
 void BannerAdsService::OnAdLoaded(AdType adType) {
@@ -40,12 +39,10 @@ void BannerAdsService::OnAdLoaded(AdType adType) {
         return;
 
     _isLoadedAds = true;
-    if (_mockBanner->IsActiveSelf()) {
-        _mockBanner->SetActive(false);
+    if (_mockBanner->IsActiveSelf())
         ShowBanner(_cachedBannerPlacement);
-    } else {
+    else
         HideBanner();
-    }
 }
 
 } // namespace pindra::monetisation
