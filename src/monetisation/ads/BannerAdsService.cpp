@@ -15,22 +15,25 @@ void BannerAdsService::OnCreate() {
     VosselWrapper::SubscribeOnAdLoaded(*this, [this](AdType adType) { OnAdLoaded(adType); });
 }
 
-// The SDK is asked for its banner even behind the house ad, offline too, so that it loads one as soon as it can; the
-// first that loads takes the house ad's place.
+// A banner needs no network to be asked for, so the SDK is asked behind the house ad too, whenever it has a banner to
+// show; it loads one as soon as it can, and the first that loads takes the house ad's place.
 void BannerAdsService::ShowBanner(std::string placement) {
     _cachedBannerPlacement = std::move(placement);
     if (ResolveService<SaveLoadService>().GetSaveModel<SaveModelAds>()->IsNoAdsActivated())
         return;
 
-    if (!_isLoadedAds && services::Network::IsReachable())
-        _isLoadedAds = VosselWrapper::IsAdAvailable(AdType::Banner, _cachedBannerPlacement);
-
+    if (!_isLoadedAds) {
+        _isBannerAsked = VosselWrapper::IsAdAvailable(AdType::Banner, _cachedBannerPlacement);
+        _isLoadedAds = _isBannerAsked && services::Network::IsReachable();
+    }
     _mockBanner->SetActive(!_isLoadedAds);
-    VosselWrapper::DisplayBanner(_cachedBannerPlacement);
+    if (_isLoadedAds || _isBannerAsked)
+        VosselWrapper::DisplayBanner(_cachedBannerPlacement);
 }
 
 void BannerAdsService::HideBanner() {
-    VosselWrapper::HideBanner();
+    if (std::exchange(_isBannerAsked, false) || _isLoadedAds)
+        VosselWrapper::HideBanner();
     _mockBanner->SetActive(false);
 }
 

@@ -8,7 +8,6 @@
 namespace pindra::monetisation {
 
 // The banner under a level. A house ad holds its place until the SDK has a banner, and is never seen again after that.
-// The SDK loads one once the banner has been asked for, and on a later frame, so the house ad is there for the wait.
 class BannerAdsService final : public Component, public IService {
 public:
     explicit BannerAdsService(Ref<SceneObject> mockBanner) : _mockBanner(mockBanner) {}
@@ -24,6 +23,7 @@ private:
 
     Ref<SceneObject> _mockBanner;
     bool _isLoadedAds = false;
+    bool _isBannerAsked = false; // Behind the house ad.
     std::string _cachedBannerPlacement = AdsPlacementKey::Banner;
 };
 

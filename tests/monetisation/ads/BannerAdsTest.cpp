@@ -73,6 +73,7 @@ TEST_F(BannerAdsTest, TheHouseAdStandsInUntilTheSdkHasABannerAndNeverAfter) {
 
 // What the SDK was asked for behind the house ad goes with it.
 TEST_F(BannerAdsTest, HidingTheHouseAdHidesTheBannerAskedForBehindIt) {
+    sdk->hasBanner = true;
     services::Network::SetReachable(false);
     banner->ShowBanner(AdsPlacementKey::Banner);
     banner->HideBanner();
@@ -84,6 +85,19 @@ TEST_F(BannerAdsTest, HidingTheHouseAdHidesTheBannerAskedForBehindIt) {
     banner->ShowBanner(AdsPlacementKey::Banner);
     EXPECT_FALSE(IsHouseAdShown());
     EXPECT_EQ(sdk->shown, AdsPlacementKey::Banner);
+}
+
+// As when the build has no advertising at all.
+TEST_F(BannerAdsTest, AnSdkWithoutBannersIsNeverAsked) {
+    for (const bool isReachable : {false, true}) {
+        services::Network::SetReachable(isReachable);
+        banner->ShowBanner(AdsPlacementKey::Banner);
+        EXPECT_TRUE(IsHouseAdShown());
+        banner->HideBanner();
+        EXPECT_FALSE(IsHouseAdShown());
+    }
+    EXPECT_EQ(sdk->shown, std::nullopt);
+    EXPECT_EQ(sdk->hideCount, 0);
 }
 
 TEST_F(BannerAdsTest, ABannerThatLoadsWhileNoneShowsStaysHiddenUntilTheNextShow) {
