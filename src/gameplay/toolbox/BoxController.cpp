@@ -30,6 +30,26 @@ void CheckExtraHoleWithBox(const Box& box, ScrewExtraHole& slot) {
         GameEvent::ScrewMove->Raise(slot, *target, /*near*/ true, /*countAsStep*/ false);
 }
 
+// What keeps a screw of the top layer where it is, by the same rule as a tap: a screw tied to another leaves only with
+// it, so a partner that is shut, frozen, pinned or covered holds it too.
+enum class Hold { None, Shutter, Ice, Other };
+
+Hold HoldOn(const Hole& hole) {
+    if (hole.ShutterLocked())
+        return Hold::Shutter;
+    if (hole.Frozen())
+        return Hold::Ice;
+    if (!hole.LinkedWithRope())
+        return Hold::None;
+
+    const Hole& partner = *hole.LinkedHole();
+    if (partner.ScrewColor() == ColorType::None || !partner.HingeLink() || !partner.HingeLink()->IsHingeOnTopLayer())
+        return Hold::Other;
+    if (partner.ShutterLocked())
+        return Hold::Shutter;
+    return partner.Frozen() ? Hold::Ice : Hold::None;
+}
+
 // Why no screw of the top layer can move, if there are some and none can. Colours do not matter here.
 std::optional<std::string_view> FindBlockade() {
     const Ref<LevelManager> levels = LevelManager::Instance();
@@ -40,12 +60,18 @@ std::optional<std::string_view> FindBlockade() {
     for (const Ref<Hole>& hole : levels->CurrentLevel()->Holes()) {
         if (!hole || !hole->IsScrew() || !hole->HingeLink() || !hole->HingeLink()->IsHingeOnTopLayer())
             continue;
-        if (hole->ShutterLocked())
-            reason = LoseReasonId::NoMovesShutter;
-        else if (hole->Frozen())
-            reason = reason.value_or(LoseReasonId::NoMovesFrozen);
-        else
+        switch (HoldOn(*hole)) {
+        case Hold::None:
             return std::nullopt;
+        case Hold::Shutter:
+            reason = LoseReasonId::NoMovesShutter;
+            break;
+        case Hold::Ice:
+            reason = reason.value_or(LoseReasonId::NoMovesFrozen);
+            break;
+        case Hold::Other:
+            break;
+        }
     }
     return reason;
 }
