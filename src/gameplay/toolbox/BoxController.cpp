@@ -11,6 +11,8 @@
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
 
+#include <algorithm>
+
 namespace pindra::gameplay {
 
 namespace {
@@ -31,8 +33,8 @@ void CheckExtraHoleWithBox(const Box& box, ScrewExtraHole& slot) {
 }
 
 // What keeps a screw of the top layer where it is, by the same rule as a tap: a screw tied to another leaves only with
-// it, so a partner that is shut, frozen, pinned or covered holds it too.
-enum class Hold { None, Shutter, Ice, Other };
+// it. The player is told of the first that holds any screw, in this order.
+enum class Hold { Shutter, Ice, Rope, None };
 
 Hold HoldOn(const Hole& hole) {
     if (hole.ShutterLocked())
@@ -41,10 +43,10 @@ Hold HoldOn(const Hole& hole) {
         return Hold::Ice;
     if (!hole.LinkedWithRope())
         return Hold::None;
+    if (hole.IsHeldByPartner())
+        return Hold::Rope;
 
     const Hole& partner = *hole.LinkedHole();
-    if (partner.ScrewColor() == ColorType::None || !partner.HingeLink() || !partner.HingeLink()->IsHingeOnTopLayer())
-        return Hold::Other;
     if (partner.ShutterLocked())
         return Hold::Shutter;
     return partner.Frozen() ? Hold::Ice : Hold::None;
@@ -56,24 +58,25 @@ std::optional<std::string_view> FindBlockade() {
     if (!levels || !levels->CurrentLevel())
         return std::nullopt;
 
-    std::optional<std::string_view> reason;
+    std::optional<Hold> blockade;
     for (const Ref<Hole>& hole : levels->CurrentLevel()->Holes()) {
         if (!hole || !hole->IsScrew() || !hole->HingeLink() || !hole->HingeLink()->IsHingeOnTopLayer())
             continue;
-        switch (HoldOn(*hole)) {
-        case Hold::None:
+        const Hold hold = HoldOn(*hole);
+        if (hold == Hold::None)
             return std::nullopt;
-        case Hold::Shutter:
-            reason = LoseReasonId::NoMovesShutter;
-            break;
-        case Hold::Ice:
-            reason = reason.value_or(LoseReasonId::NoMovesFrozen);
-            break;
-        case Hold::Other:
-            break;
-        }
+        blockade = std::min(blockade.value_or(hold), hold);
     }
-    return reason;
+    if (!blockade)
+        return std::nullopt;
+    switch (*blockade) {
+    case Hold::Shutter:
+        return LoseReasonId::NoMovesShutter;
+    case Hold::Ice:
+        return LoseReasonId::NoMovesFrozen;
+    default:
+        return LoseReasonId::NoMovesRope;
+    }
 }
 
 bool IsAnyPlateMoving() {

@@ -73,22 +73,27 @@ TEST_F(ToolboxTest, APartnerLeftBehindMovesAlone) {
 }
 
 TEST_F(ToolboxTest, ARopedScrewIsNoMoveWhileItsPartnerCannotLeave) {
-    // Screw 0 is tied to screw 1, and the blue one is tapped. Screw 3, when there is one, is on a plate over screw 1.
+    // Screw 1 is tied to screw 0, or with `isCoverTied` to screw 3, which is on a plate over it. The blue one is
+    // tapped.
     const struct {
         const char* partner;
         const char* cover;
+        bool isCoverTied;
         std::optional<std::string> result;
     } cases[] = {
-        {"{}", nullptr, std::nullopt},
-        {R"({"ice": 5})", nullptr, "NoMovesFrozen"},
-        {R"({"shutter": "open"})", nullptr, "NoMovesShutter"},
-        {"{}", R"({"ice": 5})", "NoMovesFrozen"},
-        {"{}", R"({"shutter": "open"})", "NoMovesShutter"},
+        {"{}", nullptr, false, std::nullopt},
+        {R"({"ice": 5})", nullptr, false, "NoMovesFrozen"},
+        {R"({"shutter": "open"})", nullptr, false, "NoMovesShutter"},
+        {"{}", R"({"ice": 5})", false, "NoMovesFrozen"},
+        {"{}", R"({"shutter": "open"})", false, "NoMovesShutter"},
+        {R"({"color": "None"})", nullptr, false, "NoMovesRope"},
+        {"{}", "{}", true, "NoMovesRope"},
+        {"{}", R"({"ice": 5})", true, "NoMovesFrozen"},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(std::string(each.partner) + " " + (each.cover ? each.cover : "uncovered"));
+        SCOPED_TRACE(fmt::format("{} {} {}", each.partner, each.cover ? each.cover : "uncovered", each.isCoverTied));
         Json level = Level("RRR", "RRB", 3);
-        level["ropes"] = {{0, 1}};
+        level["ropes"] = {{each.isCoverTied ? 3 : 0, 1}};
         HoleOf(level, 1).update(Json::parse(each.partner));
         if (each.cover) {
             Json cover = Json::parse(R"({"layer": 99, "color": "Gray", "position": [-2.5, -3.6],
@@ -98,14 +103,18 @@ TEST_F(ToolboxTest, ARopedScrewIsNoMoveWhileItsPartnerCannotLeave) {
             level["plates"].push_back(cover);
         }
         Load(level);
-        Tap({2});
+        Tap(each.isCoverTied ? std::initializer_list<int>{0, 2} : std::initializer_list<int>{2});
         EXPECT_EQ(Puzzle::Result(), each.result);
         if (!each.result)
             continue;
 
-        // Another chance takes the ice and the shutters of the top layer away, and the pair leaves.
+        // Another chance takes the ice and the shutters, or the ropes, of the top layer away.
         KeepPlaying();
-        Tap(each.cover ? std::initializer_list<int>{3, 0} : std::initializer_list<int>{0});
+        EXPECT_EQ(Puzzle::Result(), std::nullopt);
+        for (const int hole : {3, 0, 1}) {
+            if (std::ranges::count(Puzzle::Screws(), hole) == 1)
+                Tap({hole});
+        }
         EXPECT_THAT(Puzzle::Screws(), IsEmpty());
     }
 }
