@@ -136,8 +136,8 @@ void GameManager::NoteMove(const IScrewHole& from, const IScrewHole& to, bool co
         AnnounceBooster(BoostType::DoubleToolbox);
 }
 
-// With a slot free, a refused tap is a screw held by a plate over it, by its ice or by its partner's: the hammer would
-// have broken the plate.
+// With a slot free, a refused tap is a screw that a plate over it, its ice or its partner holds back: the player wants
+// a screw that the board will not give, which is what the hammer is for.
 void GameManager::OnSignal(VibratonSignalType signal) {
     const Ref<ExtraSlots> row = ExtraSlots::Instance();
     if (signal == VibratonSignalType::ScrewSelectionMistake && row && row->GetEmptySlotCount() > 0)
