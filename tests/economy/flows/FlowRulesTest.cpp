@@ -124,6 +124,11 @@ TEST_F(FlowRulesTest, NobodyIsAskedAboutALifeThatIsNotAtStake) {
     StartInLevel(4);
     Play("press Pause; press Home; until MainScreen");
     EXPECT_EQ(Lives(), 5);
+
+    // Once a screw has left its hole, the life is at stake.
+    StartInLevel(4);
+    Play("screw 3; settle; press Pause; press Home; until LoseLivePopup; press Leave; until MainScreen");
+    EXPECT_EQ(Lives(), 4);
 }
 
 TEST_F(FlowRulesTest, ABoosterCanWaitForThePuzzleToAnnounceIt) {
@@ -132,8 +137,10 @@ TEST_F(FlowRulesTest, ABoosterCanWaitForThePuzzleToAnnounceIt) {
     DispatchMessage(gameplay::MessageBoosterIsAvailableOnLevel{"BoosterHammer"});
     EXPECT_THAT(State()["buttons"], testing::UnorderedElementsAre("Pause", "Restart"));
 
-    DispatchMessage(gameplay::MessageBoosterIsAvailableOnLevel{"BoosterExtraHole"});
-    Play("press Get; press BoosterExtraHole");
+    // The puzzle announces the extra hole once a screw has to wait in the row.
+    Play("screw 0; settle");
+    EXPECT_THAT(State()["popups"], IsEmpty());
+    Play("screw 3; until BoosterUnlockedPopup; press Get; press BoosterExtraHole");
     EXPECT_EQ(State()["puzzle"]["holding"].size(), 3);
 }
 

@@ -55,8 +55,10 @@ TEST_F(PopupsTest, EachLoseReasonShowsItsOwnSentenceAndNoOther) {
     const std::map<std::string, std::string> sentences{{"Bomb", "The bomb went off!"},
                                                        {"NoMovesFrozen", "The ice blocks every move!"},
                                                        {"NoMovesShutter", "Shutters block every move!"},
+                                                       {"NoMovesRope", "Ropes block every move!"},
                                                        {"OutOfSlots", "All the holes are full!"}};
-    for (const std::string reason : {"Bomb", "OutOfSlots", "Bomb", "NoMovesFrozen", "NoMovesShutter", "Unlisted"}) {
+    for (const std::string reason :
+         {"Bomb", "OutOfSlots", "Bomb", "NoMovesFrozen", "NoMovesShutter", "NoMovesRope", "Unlisted"}) {
         UI::Instance()->OpenPopup(
             PopupName::LosePopup,
             UILosePopup::UIContext{.LoseReasonConfig =
