@@ -1,3 +1,4 @@
+#include "economy/config/EconomicsConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -16,10 +17,11 @@ using testing::Not;
 
 class MetaScreenTest : public GameTest {
 protected:
-    void Enter(int currency, int locationIndex = 0, int filledCost = 0) {
+    void Enter(int currency, int locationIndex = 0, int filledCost = 0, int lastSeenBuilding = -1) {
         const Json record{{"MetaCurrency", {{"Value", currency}}},
                           {"ActiveLocationIndex", {{"Value", locationIndex}}},
                           {"ActiveFilledCost", {{"Value", filledCost}}},
+                          {"LastSeenBuildingIndexToComplete", {{"Value", lastSeenBuilding}}},
                           {"Version", "1.0"}};
         options.run.initialPreferences = {
             {"VosselGDPR", 1}, {"LevelNumber", 6}, {"SaveDataMetaLocations", record.dump()}};
@@ -86,9 +88,13 @@ TEST_F(MetaScreenTest, TheHintShowsAtFirstAndReturnsAfterFiveIdleSeconds) {
 }
 
 TEST_F(MetaScreenTest, ProgressOutsideTheListIsClamped) {
-    Enter(5, 99, 99'999);
+    Enter(5, 99, 99'999, 99);
     EXPECT_EQ(Saved().ActiveLocationIndex.Value(), 4);
     EXPECT_EQ(Saved().ActiveFilledCost.Value(), 410);
+    EXPECT_EQ(
+        Saved().LastSeenBuildingIndexToComplete.Value(),
+        std::ssize(economy::EconomicsConfig::Current().MetaLocationsConfig.LocationListConfig.LocationList[4].Weights) -
+            1);
 }
 
 // Nothing can be built, nor a press reported, on a location that is not shown, and no count of another shows over it.

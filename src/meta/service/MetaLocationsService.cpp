@@ -59,9 +59,12 @@ void MetaLocationsService::UnLoad() {
 void MetaLocationsService::ClampSavedProgress() {
     SaveDataMetaLocations& saved = Saved();
     const int index = std::clamp(saved.ActiveLocationIndex.Value(), 0, Locations().Count() - 1);
-    const int totalCost = Locations().LocationList[index].TotalCost;
+    const MetaLocationEntryConfig& location = Locations().LocationList[index];
     saved.ActiveLocationIndex.SetValue(index);
-    saved.ActiveFilledCost.SetValue(std::clamp(saved.ActiveFilledCost.Value(), 0, totalCost));
+    saved.ActiveFilledCost.SetValue(std::clamp(saved.ActiveFilledCost.Value(), 0, location.TotalCost));
+    saved.LastSeenBuildingIndexToComplete.SetValue(std::clamp(saved.LastSeenBuildingIndexToComplete.Value(),
+                                                              SaveDataMetaLocations::NoBuilding,
+                                                              static_cast<int>(location.Weights.size()) - 1));
 }
 
 void MetaLocationsService::EnterMeta() {
