@@ -15,6 +15,11 @@ void WinStreakProgression::Initialize(WinStreakService& winStreakService, const 
     _track = &winStreakConfig.ProgressionConfig;
     _model = saveModelWinStreak;
 
+    // A record from elsewhere, or from a longer track, may lie beyond this one.
+    Data().CurrentScore.SetValue(_track->ClampScore(CurrentScore()));
+    Data().LastSeenScore.SetValue(_track->ClampScore(LastSeenScore()));
+    Data().BestScore.SetValue(std::max(BestScore(), CurrentScore()));
+
     Data().CurrentScore.ValueChanged.Subscribe(_whileInitialized,
                                                [this] { EventCurrentScoreUpdated.Raise(CurrentScore()); });
     Data().BestScore.ValueChanged.Subscribe(_whileInitialized, [this] { EventBestScoreUpdated.Raise(BestScore()); });
