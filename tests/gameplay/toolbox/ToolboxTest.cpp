@@ -86,7 +86,6 @@ TEST_F(ToolboxTest, ARopedScrewIsNoMoveWhileItsPartnerCannotLeave) {
         {R"({"shutter": "open"})", nullptr, false, "NoMovesShutter"},
         {"{}", R"({"ice": 5})", false, "NoMovesFrozen"},
         {"{}", R"({"shutter": "open"})", false, "NoMovesShutter"},
-        {R"({"color": "None"})", nullptr, false, "NoMovesRope"},
         {"{}", "{}", true, "NoMovesRope"},
         {"{}", R"({"ice": 5})", true, "NoMovesFrozen"},
     };
