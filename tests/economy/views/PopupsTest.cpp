@@ -109,4 +109,17 @@ TEST_F(PopupsTest, OutOfLivesHidesASwitchedOffAdAndClosesForInfiniteLives) {
     EXPECT_FALSE(UI::Instance()->IsPopupShown(PopupName::OutOfLivesPopup));
 }
 
+TEST_F(PopupsTest, OutOfLivesSaysHowManyLivesEachButtonGives) {
+    StartAt(7, {{"Lives", 0}});
+    Play("press Play; wait 2");
+    EXPECT_THAT(Texts(), AllOf(Contains("+1 Life").Times(2), Not(Contains("Free")), Not(Contains("Refill"))));
+
+    Play("press Close; wait 1");
+    LivesConfig& config = EconomicsConfig::Current().LivesConfig;
+    config.RefillLivesPerCoins = 3;
+    config.RefillLivesPerAds = 2;
+    Play("press Play; wait 2");
+    EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"+3 Lives", "+2 Lives"}), Not(Contains("+1 Life"))));
+}
+
 } // namespace pindra::tests
