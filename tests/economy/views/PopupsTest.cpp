@@ -3,7 +3,9 @@
 #include "economy/lose/UILosePopup.h"
 #include "economy/rewards/UIAcquireSingleRewardPopup.h"
 #include "economy/views/ViewTest.h"
+#include "engine/render/TextMesh.h"
 #include "framework/messages/MessageManager.h"
+#include "gameplay/tutorial/Tutorial.h"
 #include "monetisation/store/PurchaseMessages.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
@@ -108,6 +110,35 @@ TEST_F(PopupsTest, OutOfLivesHidesASwitchedOffAdAndClosesForInfiniteLives) {
     ResolveService<LivesService>().Timer().TryApplyInfinity(60);
     EXPECT_FALSE(UI::Instance()->IsPopupShown(PopupName::OutOfLivesPopup));
 }
+
+// The card that brings in a feature, and the hint on the board of the first level that has it, say the same.
+class FeatureWordsTest : public PopupsTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
+
+TEST_P(FeatureWordsTest, AreTheSameOnItsCardAndOnTheBoard) {
+    const auto& [id, level] = GetParam();
+    StartAt(level, {{"LastSeenFeatureUnlockOnLevelNumber", level - 2}});
+    const auto& features = EconomicsConfig::Current().ProgressFeaturesConfig.ProgressFeatureList;
+    ASSERT_THAT(features, Contains(testing::Field(&ProgressFeatureEntryConfig::AvailableAfterLevelNumber, level - 1)));
+
+    if (std::ranges::count(Buttons(), "OpenMainScreen") > 0)
+        Play("press OpenMainScreen"); // Past the win streak's greeting.
+    Play("press Play; until ProgressFeatureUnlockedPopup");
+    std::string card = Localization::Text("feature.hint." + id);
+    ASSERT_THAT(Texts(), Contains(card)) << "the card has a hint of its own";
+
+    // The hint on the board is drawn in the scene.
+    const Ref<gameplay::TutorialRoot> tutorial = gameplay::TutorialRoot::Instance();
+    ASSERT_TRUE(tutorial);
+    const auto* const hint = tutorial->Object().GetComponentInChildren<TextMesh>();
+    ASSERT_TRUE(hint) << "the level has a hint";
+    std::ranges::replace(card, '\n', ' ');
+    EXPECT_EQ(card, hint->Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTheyShip, FeatureWordsTest,
+                         testing::Values(std::pair("StarScrew", 11), std::pair("Rope", 16), std::pair("Shutter", 22),
+                                         std::pair("Ice", 28)),
+                         [](const auto& info) { return info.param.first; });
 
 TEST_F(PopupsTest, OutOfLivesSaysHowManyLivesEachButtonGives) {
     StartAt(7, {{"Lives", 0}});
