@@ -4,6 +4,7 @@
 #include "economy/rewards/UIAcquireSingleRewardPopup.h"
 #include "economy/views/ViewTest.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
 #include "framework/messages/MessageManager.h"
 #include "gameplay/tutorial/Tutorial.h"
 #include "monetisation/store/PurchaseMessages.h"
@@ -20,6 +21,26 @@ protected:
 
     static void CloseReward() { UI::Instance()->ClosePopup(PopupName::AcquireSingleRewardPopup); }
     static int Hammers() { return ResolveService<BoostersService>().GetBoosterCount("BoosterHammer"); }
+
+    // Whether anything that shows within an object of the first name overlaps anything within one of the second.
+    static bool AreOverlapping(std::string_view above, std::string_view below) {
+        const auto boundsWithin = [](std::string_view name) {
+            std::vector<Rect> bounds;
+            for (const ShownGraphic& shown : Canvas::ShownGraphics()) {
+                for (const SceneObject* object = &shown.graphic->Object(); object; object = object->Parent()) {
+                    if (object->Name() == name) {
+                        bounds.push_back(shown.bounds);
+                        break;
+                    }
+                }
+            }
+            return bounds;
+        };
+        const std::vector<Rect> under = boundsWithin(below);
+        return std::ranges::any_of(boundsWithin(above), [&](const Rect& one) {
+            return std::ranges::any_of(under, [&](const Rect& other) { return !one.Intersection(other).IsEmpty(); });
+        });
+    }
 };
 
 TEST_F(PopupsTest, ARewardShowsOneKindAndIsGrantedWhole) {
@@ -109,6 +130,29 @@ TEST_F(PopupsTest, OutOfLivesHidesASwitchedOffAdAndClosesForInfiniteLives) {
 
     ResolveService<LivesService>().Timer().TryApplyInfinity(60);
     EXPECT_FALSE(UI::Instance()->IsPopupShown(PopupName::OutOfLivesPopup));
+}
+
+TEST_F(PopupsTest, TheCoinsOfAPopupOverALevelCoverNothingOfIt) {
+    StartAt(5, {{"Lives", 1}, {"SaveDataAds", R"({"IsNoAdsActivated": {"Value": true}, "Version": "1.0"})"}});
+    Play("press Play; until Restart; wait 1");
+    ASSERT_TRUE(AreOverlapping("Restart", "Top")) << "the test finds the button";
+
+    Play("press BoosterExtraHole; until AcquireBoosterPopup");
+    EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
+    Play("press Close; wait 1");
+
+    DispatchMessage(gameplay::MessageGameLevelLose{.loseReasonId = "OutOfSlots"});
+    Play("until LosePopup");
+    EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
+    Play("press KeepPlaying; wait 1");
+
+    // The last life goes on the first restart, and the out-of-lives popup opens over the level at the second.
+    for (int restart = 0; restart < 2; ++restart)
+        Play("screw 0; settle; press Restart; until LoseLivePopup; press Restart; wait 2");
+    Play("until OutOfLivesPopup");
+    EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
+    Play("press Close; wait 1");
+    EXPECT_TRUE(AreOverlapping("Restart", "Top")) << "the button is back";
 }
 
 // The card that brings in a feature, and the hint on the board of the first level that has it, say the same.
