@@ -51,7 +51,8 @@ ScreenTemplate DeclareGameScreen() {
         // The popups over a level that show the coins, which stand where this button does.
         top.With<UIWidgetChangeContentOnPopupOpen>(UIWidgetChangeContentOnPopupOpen::Parts{
             .contentList = {restart},
-            .popupNameList = {PopupName::LosePopup, PopupName::AcquireBoosterPopup, PopupName::OutOfLivesPopup},
+            .popupNameList = {PopupName::LosePopup, PopupName::AcquireBoosterPopup, PopupName::OutOfLivesPopup,
+                              PopupName::AcquireSingleRewardPopup},
         });
 
         screen.WithView<UIGameScreen>({

@@ -141,6 +141,12 @@ TEST_F(PopupsTest, TheCoinsOfAPopupOverALevelCoverNothingOfIt) {
     EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
     Play("press Close; wait 1");
 
+    ShowReward({.CoinsCount = 50}); // As after an interstitial before a restart, with a reward.
+    Play("wait 1");
+    EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
+    CloseReward();
+    Play("wait 2");
+
     DispatchMessage(gameplay::MessageGameLevelLose{.loseReasonId = "OutOfSlots"});
     Play("until LosePopup");
     EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
