@@ -22,7 +22,7 @@ public:
         Ref<Label> textLivesPerAds;
         Ref<monetisation::UIWidgetAdsAvailability> adsAvailability;
         LocalizedString localizedOneLife{"out_of_lives.one_life"};
-        LocalizedString localizedLives{"out_of_lives.lives"}; // Of the count.
+        LocalizedString localizedLives{"out_of_lives.lives"};
     };
 
     explicit UIOutOfLivesPopup(const Parts& parts) : _parts(parts) {}

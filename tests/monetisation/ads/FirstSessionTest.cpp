@@ -17,6 +17,10 @@ protected:
     std::vector<Seconds> PlayUpTo(int lastLevel) {
         std::vector<Seconds> interstitials;
         while (ResolveService<economy::ProgressLevelService>().LevelNumber() <= lastLevel) {
+            if (Time::RealNow() > 1h) {
+                ADD_FAILURE() << "the player got stuck";
+                break;
+            }
             const Json state = State();
             const auto has = [&](std::string_view button) {
                 return std::ranges::find(state["buttons"], Json(button)) != state["buttons"].end();
