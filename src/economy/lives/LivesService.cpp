@@ -77,6 +77,7 @@ bool LivesService::CheckLives(bool isShowPopupIfNoLives) const {
     if (isShowPopupIfNoLives) {
         const OutOfLivesPopupContext context{
             .RefillCostInCoins = Config().RefillCostInCoins,
+            .RefillLivesPerCoins = Config().RefillLivesPerCoins,
             .RefillLivesPerAds = Config().RefillLivesPerAds,
             .IsEnabledAdsRewardedRefill = EconomicsConfig::Current().AdsConfig.RewardedRefillLives.IsEnabled,
             .AdsPlacementRewardedRefill = AdsPlacementKey::RewardedLifeRecovery,
