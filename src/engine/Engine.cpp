@@ -5,6 +5,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/async/Tasks.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
@@ -35,8 +36,14 @@ Engine::Engine(const RunOptions& options) {
     }
 }
 
+// A host takes the focus away first, so by now the game has done its saving on the way out.
 Engine::~Engine() {
+    const bool isEndingAfresh = Application::IsEndingAfresh();
+    if (isEndingAfresh)
+        Log::Guard("the end of a run afresh", [] { Application::EndingAfresh().Raise(); });
     World::Current().Shutdown();
+    if (isEndingAfresh)
+        Preferences::DeleteAll();
     Preferences::Flush();
     RunLocalBase::ClearAll();
 }

@@ -3,6 +3,7 @@
 #include "economy/entry/EntryPoint.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/logging/VosselLog.h"
 #include "scenes/debug/DebugTools.h"
 #include "scenes/development/DevelopmentScenes.h"
 #include "scenes/loading/LoadingScreens.h"
@@ -30,6 +31,7 @@ void BuildEntryScene(SceneObject& scene) {
 void StartGame(const LaunchOptions& options) {
     // Read now, so that a mistake in services.json stops the start.
     services::StandInBehaviour::Current();
+    framework::VosselLog::Init();
     StartDebugTools();
     if (Application::IsDevelopmentBuild())
         AddHotkeys();

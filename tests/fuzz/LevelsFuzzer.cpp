@@ -1,5 +1,5 @@
 // A level file: a clear error, or a level whose plates the board can give to the simulation, whose holes and ropes are
-// all there, and whose outlines can be drawn.
+// all there, whose ropes tie screws, and whose outlines can be drawn.
 
 #include "Fuzzing.h"
 #include "engine/core/Polygon.h"
@@ -44,12 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    std::size_t holes = 0;
+    std::vector<bool> screws;
     for (const gameplay::PlateData& plate : level.plates) {
         fuzz::CheckPieces(plate.outline);
-        holes += plate.holes.size();
+        for (const gameplay::HoleData& hole : plate.holes)
+            screws.push_back(hole.HasScrew());
     }
-    fuzz::Check(level.HolePositions().size() == holes, "every hole has a position");
+    fuzz::Check(level.HolePositions().size() == screws.size(), "every hole has a position");
+    for (const auto& rope : level.ropes) {
+        for (const int end : rope)
+            fuzz::Check(screws.at(static_cast<std::size_t>(end)), "a rope ties screws");
+    }
     for (const gameplay::BoxData& box : level.boxes)
         fuzz::Check(box.ToConfig().size == static_cast<int>(box.slots.size()), "a box has its slots");
     return 0;

@@ -24,6 +24,22 @@ constexpr char GoodLevel[] = R"({"emptySlots": 5,
 
 using LevelDataTest = EngineTest;
 
+struct Refusal {
+    const char* place;
+    const char* value;
+    const char* field;
+};
+
+void ExpectRefusals(const Json& good, std::span<const Refusal> cases) {
+    for (const auto& [place, value, field] : cases) {
+        Json level = good;
+        level[Json::json_pointer(place)] = Json::parse(value);
+        EXPECT_THAT([&] { ReadLevelText(level.dump(), "bad.json"); },
+                    testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("bad.json"), HasSubstr(field))))
+            << place << " = " << value;
+    }
+}
+
 TEST_F(LevelDataTest, HolesAreNumberedInFileOrderAndTurnWithTheirPlate) {
     const std::vector<Vec2> holes = ReadLevelText(GoodLevel, "good.json").HolePositions();
     ASSERT_EQ(holes.size(), 3u);
@@ -32,11 +48,7 @@ TEST_F(LevelDataTest, HolesAreNumberedInFileOrderAndTurnWithTheirPlate) {
 }
 
 TEST_F(LevelDataTest, ARefusalNamesTheFileAndTheField) {
-    const struct {
-        const char* place;
-        const char* value;
-        const char* field;
-    } cases[] = {
+    const Refusal cases[] = {
         {"/gravity", "1", "gravity"},
         {"/boxes", "[]", "boxes"},
         {"/boxes/0/color", R"("None")", "boxes[0].color"},
@@ -59,14 +71,27 @@ TEST_F(LevelDataTest, ARefusalNamesTheFileAndTheField) {
         {"/levelScale", "0", "levelScale"},
         {"/tutorial", R"({"text":"tutorial.tap", "hole":3})", "tutorial.hole"},
     };
-    for (const auto& [place, value, field] : cases) {
-        Json level = Json::parse(GoodLevel);
-        level[Json::json_pointer(place)] = Json::parse(value);
-        EXPECT_THAT([&] { ReadLevelText(level.dump(), "bad.json"); },
-                    testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("bad.json"), HasSubstr(field))))
-            << place << " = " << value;
-    }
+    ExpectRefusals(Json::parse(GoodLevel), cases);
     EXPECT_THROW(ReadLevelText(R"({"emptySlots": 5,)", "bad.json"), DataError);
+}
+
+// It only pins its plate: there is nothing to tie, tap, point at, freeze, shut or set to go off.
+TEST_F(LevelDataTest, AHoleWithoutAScrewTakesNoRopeTapHandOrMechanic) {
+    Json pin = Json::parse(GoodLevel);
+    pin["plates"][0]["holes"][1] = Json::parse(R"({"at":[0,0], "color":"None"})");
+    pin["solution"] = Json::parse("[0]");
+    EXPECT_NO_THROW(ReadLevelText(pin.dump(), "pin.json"));
+
+    const Refusal cases[] = {
+        {"/ropes/0", "[1,2]", "ropes[0][0]"},
+        {"/solution/0", "1", "solution[0]"},
+        {"/tutorial", R"({"text":"tutorial.tap", "hole":1})", "tutorial.hole"},
+        {"/plates/0/holes/1/head", R"("Star")", "plates[0].holes[1].head"},
+        {"/plates/0/holes/1/shutter", R"("open")", "plates[0].holes[1].shutter"},
+        {"/plates/0/holes/1/ice", "2", "plates[0].holes[1].ice"},
+        {"/plates/0/holes/1/bomb", "4", "plates[0].holes[1].bomb"},
+    };
+    ExpectRefusals(pin, cases);
 }
 
 TEST_F(LevelDataTest, WhateverIsAcceptedCanBeBuiltAndSimulated) {

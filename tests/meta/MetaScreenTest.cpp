@@ -1,3 +1,4 @@
+#include "economy/config/EconomicsConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -12,13 +13,15 @@ namespace pindra::tests {
 namespace {
 
 using namespace meta;
+using testing::Not;
 
 class MetaScreenTest : public GameTest {
 protected:
-    void Enter(int currency, int locationIndex = 0, int filledCost = 0) {
+    void Enter(int currency, int locationIndex = 0, int filledCost = 0, int lastSeenBuilding = -1) {
         const Json record{{"MetaCurrency", {{"Value", currency}}},
                           {"ActiveLocationIndex", {{"Value", locationIndex}}},
                           {"ActiveFilledCost", {{"Value", filledCost}}},
+                          {"LastSeenBuildingIndexToComplete", {{"Value", lastSeenBuilding}}},
                           {"Version", "1.0"}};
         options.run.initialPreferences = {
             {"VosselGDPR", 1}, {"LevelNumber", 6}, {"SaveDataMetaLocations", record.dump()}};
@@ -85,31 +88,51 @@ TEST_F(MetaScreenTest, TheHintShowsAtFirstAndReturnsAfterFiveIdleSeconds) {
 }
 
 TEST_F(MetaScreenTest, ProgressOutsideTheListIsClamped) {
-    Enter(5, 99, 99'999);
+    Enter(5, 99, 99'999, 99);
     EXPECT_EQ(Saved().ActiveLocationIndex.Value(), 4);
     EXPECT_EQ(Saved().ActiveFilledCost.Value(), 410);
+    EXPECT_EQ(
+        Saved().LastSeenBuildingIndexToComplete.Value(),
+        std::ssize(economy::EconomicsConfig::Current().MetaLocationsConfig.LocationListConfig.LocationList[4].Weights) -
+            1);
 }
 
+// Nothing can be built, nor a press reported, on a location that is not shown, and no count of another shows over it.
 TEST_F(MetaScreenTest, ALocationThatFailsToLoadIsLoggedAndTriedAgain) {
     const TemporaryFolder assets;
     std::filesystem::copy(Assets::ProjectFolder(), assets.Path(), std::filesystem::copy_options::recursive);
-    const auto replaceWorkshop = [&](const char* source) {
+    const auto replaceFarm = [&](const char* source) {
         std::filesystem::copy_file(Assets::ProjectFolder() / "locations" / source,
-                                   assets.Path() / "locations/workshop.json",
+                                   assets.Path() / "locations/farm.json",
                                    std::filesystem::copy_options::overwrite_existing);
     };
-    replaceWorkshop("farm.json"); // It has one building too many.
+    replaceFarm("workshop.json"); // It has one building too few.
     options.run.assetsFolder = assets.Path();
 
-    Enter(10);
-    Play("hold SpendCurrency 1");
+    Enter(10, 1);
+    EXPECT_THAT(State()["buttons"], Not(Contains("SpendCurrency")));
+    BeginHold();
+    Play("wait 1");
+    Service().SpendCurrencyEnd();
+    Play("press LocationPrevious; wait 1; press BackToActiveLocation; wait 1");
+    const Json state = State();
+    EXPECT_THAT(state["buttons"], Not(Contains("SpendCurrency")));
+    EXPECT_THAT(state["texts"], Not(Contains("0")));
     EXPECT_EQ(Saved().MetaCurrency.Value(), 10);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("workshop.json: buildings")));
+    EXPECT_FALSE(Saved().HasSpentCurrencyInMeta.Value());
+    EXPECT_THAT(ReadDataFile("analytics.jsonl"), Not(HasSubstr("press_build_button")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("farm.json: buildings")));
 
-    replaceWorkshop("workshop.json");
+    replaceFarm("farm.json");
     Play("press TabMain; press TabMeta; hold SpendCurrency 2");
     EXPECT_EQ(Saved().ActiveFilledCost.Value(), 10);
     Quit();
+}
+
+TEST_F(MetaScreenTest, ASavedCurrencyBelowNothingCountsAsNothing) {
+    Enter(-5);
+    EXPECT_EQ(Saved().MetaCurrency.Value(), 0);
+    EXPECT_THAT(State()["texts"], Not(Contains("-5")));
 }
 
 } // namespace

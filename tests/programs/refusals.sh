@@ -30,5 +30,10 @@ for program in "$bin/pindra" "$bin/playtest"; do
     refuses "another copy" "$program" --data "$work/held"
 done
 refuses "--seed" "$bin/pindra" --seed 3
+levels=$(dirname "$0")/refused-levels
+for program in "$bin/pindra" "$bin/playtest"; do
+    refuses "tutorial.text: expected a term of text/en.json" "$program" --data "$work/data" --level "$levels/unknown-tutorial.json"
+    refuses "ropes[0][1]: expected a hole with a screw" "$program" --data "$work/data" --level "$levels/rope-to-a-pin.json"
+done
 refuses "nowhere" "$bin/playtest" --prefs "$work/nowhere"
 refuses "nowhere" "$bin/playtest" "$work/nowhere"

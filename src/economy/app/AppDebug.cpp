@@ -2,15 +2,11 @@
 
 #include "economy/app/EconomicsApp.h"
 #include "engine/core/Application.h"
-#include "engine/storage/Preferences.h"
 
 namespace pindra::economy {
 
 void PrefsDebug::Build(DebugSheet sheet) {
-    sheet.AddButton("DeletePrefs", "Delete all and quit", [] {
-        Preferences::DeleteAll();
-        Application::Quit();
-    });
+    sheet.AddButton("DeletePrefs", "Delete all and quit", [] { Application::QuitAfresh(); });
 }
 
 void UIDebugGameScreen::Build(DebugSheet sheet) {

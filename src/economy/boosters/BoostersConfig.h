@@ -22,7 +22,10 @@ struct BoosterEntryConfig {
     // Its unlock is announced on exactly this level.
     int AvailableFromLevelNumber = 0;
 
-    // On that level it stays locked until the puzzle sends `MessageBoosterIsAvailableOnLevel`.
+    // On that level it stays locked until the puzzle sends `MessageBoosterIsAvailableOnLevel`, at the first moment that
+    // it would have helped: the extra hole when a tapped screw has to wait in the row and leaves room there, the double
+    // toolbox when such a screw belongs in the next box, the hammer when a tap is refused while the row has room. If
+    // that moment never comes, the booster is available from the next level on, without its unlock grant.
     bool IsWaitForAvailabilityMessageOnLevel = false;
 
     unsigned CountToAddOnUnlock = 1;

@@ -7,10 +7,12 @@
 namespace pindra::economy {
 
 void SaveModelBoosters::TryFillBoostersFromConfig(std::span<const BoosterEntryConfig> configList) {
-    bool isAnyAdded = false;
+    bool isAnyChanged = false;
     for (const BoosterEntryConfig& booster : configList)
-        isAnyAdded |= Data().Boosters.insert({booster.BoosterId, booster.InitialCount}).second;
-    if (isAnyAdded)
+        isAnyChanged |= Data().Boosters.insert({booster.BoosterId, booster.InitialCount}).second;
+    for (auto& [id, count] : Data().Boosters)
+        isAnyChanged |= std::exchange(count, std::max(count, 0)) != count;
+    if (isAnyChanged)
         OnValueChangedInvoke();
 }
 

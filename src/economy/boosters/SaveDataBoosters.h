@@ -25,7 +25,7 @@ class SaveModelBoosters final : public SaveModelVersioned<SaveDataBoosters> {
 public:
     using SaveModelVersioned::SaveModelVersioned;
 
-    // Adds the boosters that the record lacks, without a message.
+    // Adds the boosters that the record lacks and raises a count below 0 to 0, without a message.
     void TryFillBoostersFromConfig(std::span<const BoosterEntryConfig> configList);
 
     int GetBoosterCount(std::string_view boosterId) const;

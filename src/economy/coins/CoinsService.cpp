@@ -11,6 +11,8 @@ void CoinsService::Load(const SaveLoadService& saveLoadService) {
     _model = saveLoadService.GetSaveModel<SaveModelCoins>();
     if (Coins() == SaveDataCoins::NeverSet)
         SetCoins(EconomicsConfig::Current().CoinsConfig.InitialCoinsCount);
+    else
+        SetCoins(Coins()); // A record from elsewhere may hold less than nothing.
     _model->Data().Coins.ValueChanged.Subscribe(_whileLoaded, [this] { EventCoinsUpdated.Raise(Coins()); });
 }
 

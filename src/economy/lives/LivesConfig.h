@@ -17,7 +17,8 @@ struct LivesConfig {
     int InitialLivesCount = 5;
     int MaxLivesCount = 5;
 
-    // Leaving a level costs a life only after the first action on it.
+    // Leaving a level costs a life only once a screw has been tapped out of its hole since the level was loaded or
+    // restarted.
     bool IsWaitForFirstActionOnLevel = false;
 
     int RefillCostInCoins = 100;

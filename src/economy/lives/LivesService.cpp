@@ -23,6 +23,8 @@ void LivesService::Load(IDateTimeService& dateTimeService, AnalyticsWrapperServi
     _model->Data().Lives.ValueChanged.Subscribe(_whileLoaded, [this] { EventLivesUpdated.Raise(Lives()); });
     if (Lives() == SaveDataLives::NeverSet)
         SetLives(Config().InitialLivesCount);
+    else
+        SetLives(std::clamp(Lives(), 0, Config().MaxLivesCount)); // The maximum may have been lowered since.
 
     _timer.Initialize(*this, dateTimeService, analyticsService, *_model);
     TrackFirstAction();
@@ -75,6 +77,7 @@ bool LivesService::CheckLives(bool isShowPopupIfNoLives) const {
     if (isShowPopupIfNoLives) {
         const OutOfLivesPopupContext context{
             .RefillCostInCoins = Config().RefillCostInCoins,
+            .RefillLivesPerCoins = Config().RefillLivesPerCoins,
             .RefillLivesPerAds = Config().RefillLivesPerAds,
             .IsEnabledAdsRewardedRefill = EconomicsConfig::Current().AdsConfig.RewardedRefillLives.IsEnabled,
             .AdsPlacementRewardedRefill = AdsPlacementKey::RewardedLifeRecovery,

@@ -22,9 +22,15 @@ void UIOutOfLivesPopup::SetData(const std::any& data) {
         return;
 
     _parts.textRefillPerCoins->SetNumber(context->RefillCostInCoins);
+    ShowLives(*_parts.textLivesPerCoins, context->RefillLivesPerCoins);
+    ShowLives(*_parts.textLivesPerAds, context->RefillLivesPerAds);
     if (context->IsEnabledAdsRewardedRefill)
         _parts.adsAvailability->SetupAdsPlacement(context->AdsPlacementRewardedRefill);
     _parts.buttonRefillPerAds->Object().SetActive(context->IsEnabledAdsRewardedRefill);
+}
+
+void UIOutOfLivesPopup::ShowLives(Label& text, unsigned count) const {
+    text.SetText(count == 1 ? _parts.localizedOneLife.Text() : Localization::Format(_parts.localizedLives.term, count));
 }
 
 void UIOutOfLivesPopup::OnEnable() {

@@ -8,7 +8,7 @@ namespace pindra::economy {
 
 void LoseReasonConfig::Validate(const JsonField& at) const {
     using namespace gameplay::LoseReasonId;
-    at["ReasonId"].RequireOneOf({OutOfSlots, Bomb, NoMovesShutter, NoMovesFrozen});
+    at["ReasonId"].RequireOneOf({OutOfSlots, Bomb, NoMovesShutter, NoMovesFrozen, NoMovesRope});
     at["UIViewObject"].Require(ContentType != UIContentType::ViewObject || !UIViewObject.empty(), "a template's name");
 }
 

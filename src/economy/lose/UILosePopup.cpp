@@ -30,9 +30,12 @@ void UILosePopup::SetData(const std::any& data) {
 void UILosePopup::OnEnable() {
     _parts.buttonKeepPlaying->OnClick.Subscribe(WhileEnabled(), [this] { OnClickedKeepPlaying(); });
     _parts.buttonGiveUp->OnClick.Subscribe(WhileEnabled(), [this] { OnClickedGiveUp(); });
+    // A bought offer leaves the context too, which the popup hands back when the player gives up and is reopened with.
     RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto& message) {
-        if (_context.Offer && message.purchasePlace == _context.Offer->OfferPurchasePlace)
+        if (_context.Offer && message.purchasePlace == _context.Offer->OfferPurchasePlace) {
+            _context.Offer.reset();
             ShowOffer(false);
+        }
     });
 }
 

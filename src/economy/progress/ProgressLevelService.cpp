@@ -7,6 +7,7 @@ namespace pindra::economy {
 
 void ProgressLevelService::Load(const SaveLoadService& saveLoadService) {
     _model = saveLoadService.GetSaveModel<SaveModelProgressLevel>();
+    _model->Data().LevelNumber.SetValue(std::max(LevelNumber(), 1)); // Numbers count from 1.
     _model->Data().LevelNumber.ValueChanged.Subscribe(_whileLoaded,
                                                       [this] { EventLevelNumberUpdated.Raise(LevelNumber()); });
 }

@@ -19,7 +19,7 @@ public:
 
     struct Parts {
         std::vector<Sector> sectors; // From left to right. The last ends beyond the swing.
-        Ref<SceneObject> pointer;
+        Ref<SceneObject> pointer;    // Turns about its position, which is where it points from.
         float pointerAngleZLeft = 38;
         float pointerAngleZRight = -38;
     };

@@ -11,7 +11,9 @@ struct State {
     bool isDevelopmentBuild = Build::IsDevelopment();
     bool isFocused = true;
     bool isQuitRequested = false;
+    bool isEndingAfresh = false;
     Event<bool> focusChanged;
+    Event<> endingAfresh;
     FrameSettings settings;
 };
 
@@ -41,6 +43,19 @@ void Quit() {
 
 bool IsQuitRequested() {
     return state->isQuitRequested;
+}
+
+void QuitAfresh() {
+    state->isEndingAfresh = true;
+    Quit();
+}
+
+bool IsEndingAfresh() {
+    return state->isEndingAfresh;
+}
+
+Event<>& EndingAfresh() {
+    return state->endingAfresh;
 }
 
 FrameSettings& Settings() {

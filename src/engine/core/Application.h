@@ -19,6 +19,15 @@ Event<bool>& FocusChanged();
 void Quit();
 bool IsQuitRequested();
 
+// The same, and the next run starts as a new install would: the preferences, with all that the game saves on its way
+// out, are deleted as the run ends.
+void QuitAfresh();
+bool IsEndingAfresh();
+
+// Raised by the engine as such a run ends, before the scenes are torn down, for what keeps data outside the
+// preferences.
+Event<>& EndingAfresh();
+
 // Wishes that the host follows as far as it can. 60 frames a second, with vertical sync and multi-touch, at first.
 struct FrameSettings {
     int targetFrameRate = 60;

@@ -91,4 +91,8 @@ void GlWindow::FitDisplay() {
     SDL_SetWindowPosition(Handle(), SDL_WINDOWPOS_CENTERED, usable.y + TitleBarHeight);
 }
 
+void GlWindow::SetMinimumSize(glm::ivec2 size) {
+    SDL_SetWindowMinimumSize(Handle(), size.x, size.y);
+}
+
 } // namespace pindra::engine

@@ -25,6 +25,9 @@ public:
     // Makes a window that is too tall for its display smaller, keeping its shape.
     void FitDisplay();
 
+    // Neither the player nor `FitDisplay` makes it smaller than that, in points; a smaller window grows at once.
+    void SetMinimumSize(glm::ivec2 size);
+
 private:
     struct Video {
         explicit Video(Kind kind);

@@ -58,6 +58,7 @@ WindowHost::WindowHost(const RunOptions& options, const char* title, std::option
     : Host(options),
       _window(GlWindow::Kind::OnDisplay, title, size.value_or(DefaultSize)),
       _links(Platform::LinkRequested().Subscribe(OpenLink)) {
+    _window.SetMinimumSize(MinimumSize);
     if (!size)
         _window.FitDisplay();
     SetPictureSize(_window.SizeInPixels());

@@ -14,7 +14,11 @@ namespace pindra::engine {
 // Runs the game in a desktop window, in real time. The mouse stands for the finger.
 class WindowHost final : public Host {
 public:
-    // Without a size, the window has the default one, or less on a small display. Throws `StartupError`.
+    // In points: a third of the canvas at its narrowest filled shape, where text and buttons can still be read and hit.
+    static constexpr glm::ivec2 MinimumSize{360, 640};
+
+    // Without a size, the window has the default one, or less on a small display, but never less than the minimum.
+    // Throws `StartupError`.
     WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size);
 
     // Until the window is closed or the game quits.

@@ -32,6 +32,18 @@ Image::Image(Sprite sprite, Color tint, ImageMode mode) : _sprite(sprite), _mode
     SetTint(tint);
 }
 
+Vec2 Image::SpritePivot() const {
+    const Vec2 pivot = _sprite.Pivot();
+    const Vec2 size = Rectangle().Size();
+    if (_mode != ImageMode::KeepAspect || size.x <= 0 || size.y <= 0)
+        return pivot;
+
+    // The picture is drawn smaller than the rectangle, in its middle.
+    const Vec2 room = size / _sprite.Size();
+    const Vec2 drawn = _sprite.Size() * std::min(room.x, room.y);
+    return Anchor::Centre + (pivot - Anchor::Centre) * drawn / size;
+}
+
 void Image::Paint(Painter& painter, Color tint) const {
     const Rect& rect = Rectangle().LocalRect();
     if (rect.IsEmpty())

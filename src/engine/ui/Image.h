@@ -43,6 +43,10 @@ public:
     // Gives the rectangle the sprite's own size.
     void SetNativeSize() { Rectangle().SetSize(_sprite.Size()); }
 
+    // The point that the sprite's art turns about, as a share of the rectangle from its bottom left, for the
+    // rectangle's size now. The centre for an image without a sprite.
+    Vec2 SpritePivot() const;
+
 private:
     struct Gradient {
         Color top;

@@ -61,7 +61,7 @@ void PurchasesInfoController::OnEnable() {
     style.size = static_cast<float>(_fontSize);
     _text->SetStyle(style);
     _text->SetText("No purchase history is available in this build: the platform's purchasing package is not "
-                   "installed. A port that has it would enable the history with a PINDRA_PURCHASING switch.");
+                   "installed, and no build switch adds one.");
 }
 
 } // namespace pindra::framework

@@ -1,5 +1,6 @@
 #include "framework/ui/UI.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 
 namespace pindra::framework {
@@ -24,7 +25,8 @@ void UI::OnCreate() {
 
     for (const Ref<UIScreen>& screen : _parts.screens)
         _cachedScreenPanels.push_back({screen->Id(), screen});
-    OpenScreen(_parts.initScreenId);
+    if (!_parts.initScreenId.empty())
+        OpenScreen(_parts.initScreenId);
 }
 
 void UI::OpenScreen(std::string_view screenId, const std::any& context) {
@@ -45,6 +47,8 @@ void UI::OpenScreen(std::string_view screenId, const std::any& context) {
         created->Object().SetActive(true);
         HandOver(context, *created);
         created->Show().Start(*this);
+    } else {
+        Log::Error("UI: there is no screen \"{}\"", id);
     }
     OnScreenChanged.Raise(id);
 }
@@ -61,18 +65,24 @@ const std::string& UI::CurrentScreenId() const {
 }
 
 void UI::OpenPopup(std::string_view popupId, const std::any& context) {
-    if (UIPopup* const popup = FindPopup(popupId)) {
-        HandOver(context, *popup);
-        popup->Show().Start(*this);
-        OnPopupOpened.Raise(popup->Id());
+    UIPopup* const popup = FindPopup(popupId);
+    if (!popup) {
+        Log::Error("UI: there is no popup \"{}\"", popupId);
+        return;
     }
+    HandOver(context, *popup);
+    popup->Show().Start(*this);
+    OnPopupOpened.Raise(popup->Id());
 }
 
 void UI::ClosePopup(std::string_view popupId) {
-    if (UIPopup* const popup = FindPopup(popupId)) {
-        popup->Hide().Start(*this);
-        OnPopupClosed.Raise(popup->Id());
+    UIPopup* const popup = FindPopup(popupId);
+    if (!popup) {
+        Log::Error("UI: there is no popup \"{}\"", popupId);
+        return;
     }
+    popup->Hide().Start(*this);
+    OnPopupClosed.Raise(popup->Id());
 }
 
 bool UI::IsPopupShown(std::string_view popupId) const {

@@ -20,7 +20,7 @@ struct ScreenTemplate {
 class UI final : public Component, public HasInstance<UI> {
 public:
     struct Parts {
-        std::string initScreenId;
+        std::string initScreenId; // None when empty.
         std::vector<Ref<UIScreen>> screens;
         std::vector<ScreenTemplate> screenTemplates;
         std::vector<Ref<UIPopup>> popups;
@@ -34,7 +34,8 @@ public:
     Event<const std::string&> OnPopupOpened;
     Event<const std::string&> OnPopupClosed;
 
-    // Without a context the view keeps the one that it had.
+    // Without a context the view keeps the one that it had. An id that names no screen is logged as an error, and
+    // the screen that was shown is hidden all the same.
     void OpenScreen(std::string_view id, const std::any& context = {});
     void ScreenBack();
 
@@ -44,7 +45,7 @@ public:
     // The oldest id of the history: the screen before this one, or this one if it is the first.
     std::string GetPreviousScreenId() const { return _history.empty() ? std::string() : _history.front(); }
 
-    // Both ignore an unknown id.
+    // Both log an id that names no popup as an error, and do nothing else.
     void OpenPopup(std::string_view popupId, const std::any& context = {});
     void ClosePopup(std::string_view popupId);
 

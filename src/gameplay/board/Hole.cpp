@@ -143,9 +143,15 @@ void Hole::OnKeepPlaying(std::string_view reason) {
     if (_settings.enableBomb && _bomb && _currentBombSteps == 0 && IsScrew())
         _bomb->Initialization(_currentBombSteps, PlateLayer());
 
-    if (reason != LoseReasonId::NoMovesShutter && reason != LoseReasonId::NoMovesFrozen)
+    // Whatever holds a screw of the top layer goes: so a screw tied to one that stays hidden goes its own way.
+    if (reason != LoseReasonId::NoMovesShutter && reason != LoseReasonId::NoMovesFrozen &&
+        reason != LoseReasonId::NoMovesRope)
         return;
-    if (!HasMechanics() || !_parts.hingeLink->IsHingeOnTopLayer())
+    if (!_parts.hingeLink->IsHingeOnTopLayer())
+        return;
+    if (IsScrew() && IsHeldByPartner())
+        CutTheRope();
+    if (!HasMechanics())
         return;
 
     _settings.enableShutter = _settings.enableIce = false;
@@ -163,6 +169,24 @@ void Hole::LinkWithRope(Hole& linkedHole, RopeDescriptor& rope) {
 
 bool Hole::LinkedWithRope() const {
     return _linkedHole && (_linkedHole->IsScrew() || _linkedHole->ScrewColor() == ColorType::None);
+}
+
+bool Hole::IsHeldByPartner() const {
+    if (!LinkedWithRope())
+        return false;
+    const Hole& partner = *_linkedHole;
+    return partner.ScrewColor() == ColorType::None || !partner.HingeLink() || !partner.HingeLink()->IsHingeOnTopLayer();
+}
+
+void Hole::CutTheRope() {
+    if (_rope)
+        _rope->DropRope();
+    if (_linkedHole) {
+        _linkedHole->_linkedHole = nullptr;
+        _linkedHole->_rope = nullptr;
+    }
+    _linkedHole = nullptr;
+    _rope = nullptr;
 }
 
 TargetFollower* Hole::GetFollower() const {

@@ -80,6 +80,12 @@ public:
     TargetFollower* GetFollower() const;
     void DropTheRope();
 
+    // Tied to an empty hole, or to a screw that a higher plate covers.
+    bool IsHeldByPartner() const;
+
+    // Both screws are free of the rope, which falls.
+    void CutTheRope();
+
     // Authoring commands. The first makes the pictures that the mechanics need, the second shows their start.
     void ApplyMechanicsSettings();
     void ApplyLayerOrderInEditor();

@@ -39,6 +39,7 @@ inline constexpr char OutOfSlots[] = "OutOfSlots";
 inline constexpr char Bomb[] = "Bomb";
 inline constexpr char NoMovesShutter[] = "NoMovesShutter";
 inline constexpr char NoMovesFrozen[] = "NoMovesFrozen";
+inline constexpr char NoMovesRope[] = "NoMovesRope"; // Only screws whose partners are covered or pinned.
 } // namespace LoseReasonId
 
 namespace GameSettings {

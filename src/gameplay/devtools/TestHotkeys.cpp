@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/TextInput.h"
 
 namespace pindra::gameplay {
@@ -31,8 +30,7 @@ void TestHotkeys::OnFrame() {
 }
 
 void TestHotkeysHelper::ClearPrefs() {
-    Preferences::DeleteAll();
-    Application::Quit();
+    Application::QuitAfresh();
 }
 
 } // namespace pindra::gameplay

@@ -4,6 +4,9 @@
 #include "gameplay/core/GameEvent.h"
 #include "gameplay/flight/ScrewMovementManager.h"
 #include "gameplay/holding/ExtraSlots.h"
+#include "gameplay/toolbox/BoxController.h"
+
+#include <algorithm>
 
 namespace pindra::gameplay {
 
@@ -51,6 +54,11 @@ void GameManager::OnCreate() {
     GameEvent::PrevLevel->Subscribe(this, &GameManager::OnPrevLevel);
     GameEvent::NextLevel->Subscribe(this, &GameManager::OnNextLevel);
     GameEvent::Boost->Subscribe(this, &GameManager::OnBoost);
+
+    GameEvent::LevelLoad->Subscribe(this, &GameManager::OnLevelLoad);
+    GameEvent::ScrewMove->Subscribe(this, &GameManager::OnScrewMove);
+    GameEvent::ScrewMoveWithRope->Subscribe(this, &GameManager::OnScrewMoveWithRope);
+    GameEvent::SignalForVibration->Subscribe(this, &GameManager::OnSignal);
 }
 
 void GameManager::OnRequestGameLevelLoad(const MessageRequestGameLevelLoad& message) {
@@ -101,6 +109,49 @@ void GameManager::OnReset() {
     SendGameLockBooster(BoosterId::BoosterDoubleToolbox, false);
     GameEvent::LevelLoad->Raise(_levelToLoad, true);
     SetHammerMode(HammerState::Off);
+}
+
+void GameManager::OnLevelLoad(int, bool) {
+    _isFirstActionSent = false;
+    _isBoosterAnnounced.fill(false);
+}
+
+// Only the player's moves count, that is a screw tapped out of its hole: not its rope partner, and not a screw going
+// from the holding slots into a box.
+void GameManager::NoteMove(const IScrewHole& from, const IScrewHole& to, bool countAsStep) {
+    if (!countAsStep)
+        return;
+    if (!std::exchange(_isFirstActionSent, true))
+        DispatchMessage(MessageGamePerformedFirstActionOnLevel{});
+
+    // A screw that has to wait in the row, and that row not yet full: an extra hole would have given it more room, and
+    // a second open box would have taken it when it belongs in the next one.
+    const Ref<ExtraSlots> row = ExtraSlots::Instance();
+    const auto isTo = [&](const Ref<ScrewExtraHole>& slot) { return slot.Get() == &to; };
+    if (!row || !std::ranges::any_of(row->AllSlots(), isTo) || !row->GetEmptySlotWithException(&to))
+        return;
+    AnnounceBooster(BoostType::ExtraHole);
+    if (const Ref<BoxController> toolbox = BoxController::Instance();
+        toolbox && from.ScrewColor() == toolbox->TargetBox(1).ScrewColor())
+        AnnounceBooster(BoostType::DoubleToolbox);
+}
+
+// With a slot free, a refused tap is a screw that a plate over it, its ice or its partner holds back: the player wants
+// a screw that the board will not give, which is what the hammer is for.
+void GameManager::OnSignal(VibratonSignalType signal) {
+    const Ref<ExtraSlots> row = ExtraSlots::Instance();
+    if (signal == VibratonSignalType::ScrewSelectionMistake && row && row->GetEmptySlotCount() > 0)
+        AnnounceBooster(BoostType::Hammer);
+}
+
+// A booster whose unlock waits for the puzzle is announced when it would first have helped, once a level and only
+// while the level is played.
+void GameManager::AnnounceBooster(BoostType boost) {
+    static constexpr std::array ids{BoosterId::BoosterExtraHole, BoosterId::BoosterHammer,
+                                    BoosterId::BoosterDoubleToolbox};
+    const auto index = static_cast<std::size_t>(boost);
+    if (GameInProgress() && !std::exchange(_isBoosterAnnounced.at(index), true))
+        DispatchMessage(MessageBoosterIsAvailableOnLevel{ids.at(index)});
 }
 
 void GameManager::SwitchLevel(int step) {

@@ -6,9 +6,13 @@
 #include "gameplay/flow/BoosterMessages.h"
 #include "gameplay/flow/LevelMessages.h"
 
+#include <array>
 #include <string_view>
 
 namespace pindra::gameplay {
+
+class IScrewHole;
+class TargetFollower;
 
 // The one adapter between the puzzle and the rest of the game: requests on the message bus become `GameEvent`s, and
 // the puzzle's results become messages.
@@ -45,12 +49,23 @@ private:
     void OnPrevLevel() { SwitchLevel(-1); }
     void OnNextLevel() { SwitchLevel(+1); }
     void OnBoost(BoostType boost);
+    void OnLevelLoad(int levelIndex, bool isRestart);
+    void OnScrewMove(IScrewHole& from, IScrewHole& to, bool, bool countAsStep) { NoteMove(from, to, countAsStep); }
+    void OnScrewMoveWithRope(IScrewHole& from, IScrewHole& to, TargetFollower*, bool countAsStep) {
+        NoteMove(from, to, countAsStep);
+    }
+    void NoteMove(const IScrewHole& from, const IScrewHole& to, bool countAsStep);
+    void OnSignal(VibratonSignalType signal);
+    void AnnounceBooster(BoostType boost);
 
     void SwitchLevel(int step);
 
     static inline RunLocal<bool> _gameInProgress;
     static inline RunLocal<HammerState> _hammerMode;
     int _levelToLoad = 0;
+    // Since the level was last loaded or restarted.
+    bool _isFirstActionSent = false;
+    std::array<bool, 3> _isBoosterAnnounced{}; // By `BoostType`.
 };
 
 } // namespace pindra::gameplay

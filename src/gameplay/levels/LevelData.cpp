@@ -46,6 +46,10 @@ void BoxData::Validate(const JsonField& field) const {
 void HoleData::Validate(const JsonField& field) const {
     RequireWithin(field["ice"], ice.value_or(0), 0, LargestCount);
     RequireWithin(field["bomb"], bomb.value_or(0), 0, LargestCount);
+    if (!HasScrew()) {
+        for (const char* mechanic : {"head", "shutter", "ice", "bomb"})
+            field[mechanic].Require(!field[mechanic].Exists(), "nothing here, for a hole without a screw");
+    }
 }
 
 Vec2 PlateData::ToBoard(Vec2 onPlate) const {
@@ -86,23 +90,29 @@ void LevelData::Validate(const JsonField& field) const {
     RequireWithin(field["screwsScale"], screwsScale, 0.1f, 10);
     RequireWithin(field["widthReserve"], widthReserve, 0, 1000);
 
-    const auto requireHole = [count = std::ssize(HolePositions())](const JsonField& at, int hole) {
-        if (hole < 0 || hole >= count)
-            at.Fail(fmt::format("the number of one of the level's {} holes, from 0", count));
+    std::vector<bool> screws;
+    for (const PlateData& plate : plates) {
+        for (const HoleData& hole : plate.holes)
+            screws.push_back(hole.HasScrew());
+    }
+    const auto requireScrew = [&screws](const JsonField& at, int hole) {
+        if (hole < 0 || hole >= std::ssize(screws))
+            at.Fail(fmt::format("the number of one of the level's {} holes, from 0", screws.size()));
+        at.Require(screws[hole], "a hole with a screw");
     };
 
     std::set<int> tied;
     for (std::size_t i = 0; i < ropes.size(); ++i) {
         for (std::size_t end = 0; end < 2; ++end) {
             const JsonField at = field["ropes"][i][end];
-            requireHole(at, ropes[i][end]);
+            requireScrew(at, ropes[i][end]);
             at.Require(tied.insert(ropes[i][end]).second, "a hole that no other rope end is tied to");
         }
     }
     for (std::size_t i = 0; i < solution.size(); ++i)
-        requireHole(field["solution"][i], solution[i]);
+        requireScrew(field["solution"][i], solution[i]);
     if (tutorial && tutorial->hole)
-        requireHole(field["tutorial"]["hole"], *tutorial->hole);
+        requireScrew(field["tutorial"]["hole"], *tutorial->hole);
 }
 
 LevelData ReadLevelFile(const std::filesystem::path& file) {

@@ -37,6 +37,9 @@ struct HoleData {
     std::optional<int> ice;
     std::optional<int> bomb;
 
+    // A hole without one pins its plate for good.
+    bool HasScrew() const { return color != ColorType::None; }
+
     static constexpr std::array RequiredFields{"at", "color"};
     void Validate(const JsonField& field) const;
 };

@@ -74,6 +74,7 @@ private:
     void UseLevels(const LevelsSetup& setup);
 
     Task<> AsyncLoad(int levelNumberToLoad, bool isRestart);
+    std::vector<int> StandInOrder(int levelNumberToLoad) const;
     Task<> AsyncInstantiateFirstGoodLevel(int levelNumberToLoad);
     Task<> AsyncPreload(LevelReference reference);
     Task<> AsyncRelease(LevelReference exception);

@@ -63,11 +63,29 @@ Task<> LevelManager::AsyncLoad(int levelNumberToLoad, bool isRestart) {
         DispatchMessage(MessageGameLevelLoadCompleted{});
 }
 
-// A broken file must not end the player's progress, so the next level of the list stands in for it.
+// A broken file must not end the player's progress, so the level that play would come to next stands in for it: after
+// the last one, that is where the list repeats from. Only when none of those loads do the others get their turn.
+std::vector<int> LevelManager::StandInOrder(int levelNumberToLoad) const {
+    if (_levels.empty())
+        return {};
+    const int first = GetLevelNumberRepeatedWithOffset(LevelCount(), _repeatFromElement);
+    std::vector<bool> isTaken(_levels.size());
+    std::vector<int> order;
+    for (int index = GetLevelNumberRepeatedWithOffset(levelNumberToLoad, _repeatFromElement); !isTaken[index];
+         index = index + 1 < LevelCount() ? index + 1 : first) {
+        isTaken[index] = true;
+        order.push_back(index);
+    }
+    for (int index = 0; index < LevelCount(); ++index) {
+        if (!isTaken[index])
+            order.push_back(index);
+    }
+    return order;
+}
+
 Task<> LevelManager::AsyncInstantiateFirstGoodLevel(int levelNumberToLoad) {
-    const int wanted = GetLevelNumberRepeatedWithOffset(levelNumberToLoad, _repeatFromElement);
-    for (int attempt = 0; attempt < LevelCount(); ++attempt) {
-        const LevelReference reference = _levels[(wanted + attempt) % LevelCount()];
+    for (const int index : StandInOrder(levelNumberToLoad)) {
+        const LevelReference reference = _levels[index];
         Ref<SceneObject> level;
         try {
             const auto build = co_await AsyncLoadTemplate(reference);

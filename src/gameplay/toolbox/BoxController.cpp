@@ -11,6 +11,8 @@
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
 
+#include <algorithm>
+
 namespace pindra::gameplay {
 
 namespace {
@@ -30,24 +32,51 @@ void CheckExtraHoleWithBox(const Box& box, ScrewExtraHole& slot) {
         GameEvent::ScrewMove->Raise(slot, *target, /*near*/ true, /*countAsStep*/ false);
 }
 
+// What keeps a screw of the top layer where it is, by the same rule as a tap: a screw tied to another leaves only with
+// it. The player is told of the first that holds any screw, in this order.
+enum class Hold { Shutter, Ice, Rope, None };
+
+Hold HoldOn(const Hole& hole) {
+    if (hole.ShutterLocked())
+        return Hold::Shutter;
+    if (hole.Frozen())
+        return Hold::Ice;
+    if (!hole.LinkedWithRope())
+        return Hold::None;
+    if (hole.IsHeldByPartner())
+        return Hold::Rope;
+
+    const Hole& partner = *hole.LinkedHole();
+    if (partner.ShutterLocked())
+        return Hold::Shutter;
+    return partner.Frozen() ? Hold::Ice : Hold::None;
+}
+
 // Why no screw of the top layer can move, if there are some and none can. Colours do not matter here.
 std::optional<std::string_view> FindBlockade() {
     const Ref<LevelManager> levels = LevelManager::Instance();
     if (!levels || !levels->CurrentLevel())
         return std::nullopt;
 
-    std::optional<std::string_view> reason;
+    std::optional<Hold> blockade;
     for (const Ref<Hole>& hole : levels->CurrentLevel()->Holes()) {
         if (!hole || !hole->IsScrew() || !hole->HingeLink() || !hole->HingeLink()->IsHingeOnTopLayer())
             continue;
-        if (hole->ShutterLocked())
-            reason = LoseReasonId::NoMovesShutter;
-        else if (hole->Frozen())
-            reason = reason.value_or(LoseReasonId::NoMovesFrozen);
-        else
+        const Hold hold = HoldOn(*hole);
+        if (hold == Hold::None)
             return std::nullopt;
+        blockade = std::min(blockade.value_or(hold), hold);
     }
-    return reason;
+    if (!blockade)
+        return std::nullopt;
+    switch (*blockade) {
+    case Hold::Shutter:
+        return LoseReasonId::NoMovesShutter;
+    case Hold::Ice:
+        return LoseReasonId::NoMovesFrozen;
+    default:
+        return LoseReasonId::NoMovesRope;
+    }
 }
 
 bool IsAnyPlateMoving() {

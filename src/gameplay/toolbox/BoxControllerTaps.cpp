@@ -54,11 +54,12 @@ void BoxController::LinkedScrewsPress(Hole& pressedSlot, Hole& linkedSlot) {
         pressedSlot.HingeLink()->CantMoveLinkedScrewFx();
 }
 
-// The pair counts as one move.
+// The pair counts as one move, and the partner is off the board before it is counted: like the tapped screw, it takes
+// its bomb with it rather than setting it off.
 void BoxController::LinkedScrewsTransition(Hole& pressed, IScrewHole& pressedTarget, Hole& linked,
                                            IScrewHole& linkedTarget) {
-    SendWithRope(pressed, pressedTarget, /*countAsStep*/ true);
     SendWithRope(linked, linkedTarget, /*countAsStep*/ false);
+    SendWithRope(pressed, pressedTarget, /*countAsStep*/ true);
 }
 
 void BoxController::LinkedScrewsNoSlotsTransition(Hole& pressed, IScrewHole& pressedTarget) {

@@ -20,6 +20,7 @@ void MetaLocationViewWrapper::OnLocationAssetLoaded(const Template& location) {
     _locationView->Setup(*_carousel, _content.filledCost, _content.location.BuildingsCosts,
                          _content.finishBuildingEffect, _content.isInstantBuildingsShow);
     _locationView->Object().SetActive(!_content.isLocationLocked);
+    _carousel->LocationViewArrived(*this);
 }
 
 void MetaLocationViewWrapper::InstantiateFromLockedTemplate(const Template& lockedTemplate) {

@@ -147,4 +147,9 @@ void MetaLocationsCarousel::UpdateLocationBuildingCounter(const MetaLocationView
         EventLocationBuildingCounterUpdated.Raise(WorldToScreen(worldPosition), counter);
 }
 
+void MetaLocationsCarousel::LocationViewArrived(const MetaLocationViewWrapper& placeholder) {
+    if (&placeholder == _currentPlaceholder.Get())
+        EventLocationShown.Raise();
+}
+
 } // namespace pindra::meta

@@ -50,10 +50,16 @@ public:
     // Where the fill of the current building stands, in screen pixels, and what that building still lacks.
     Event<Vec2, int> EventLocationBuildingCounterUpdated;
 
+    // The buildings of the location that is looked at have arrived, later than the location itself.
+    Event<> EventLocationShown;
+
     explicit MetaLocationsCarousel(Parts parts) : _parts(std::move(parts)) {}
 
     bool IsActive() const { return _isActive; }
     bool IsSwitching() const { return _slide.IsRunning(); }
+
+    // Whether the buildings of the location that is looked at are there, rather than a spinner or nothing.
+    bool IsLocationShown() const { return CurrentView() != nullptr; }
 
     // One that fails to load is logged, and tried again when it is next shown.
     void PreLoadEssentialLocations(const std::vector<const MetaLocationEntryConfig*>& locations);
@@ -78,6 +84,7 @@ public:
         EventFilledLocationCost.Raise(filledCost, isCompleted);
     }
     void UpdateLocationBuildingCounter(const MetaLocationView& view, Vec3 worldPosition, int counter);
+    void LocationViewArrived(const MetaLocationViewWrapper& placeholder);
     Vec2 WorldToScreen(Vec3 world) const { return _parts.locationsCamera->WorldToScreenPoint(world); }
 
 private:

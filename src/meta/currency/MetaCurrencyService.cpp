@@ -7,6 +7,7 @@ namespace pindra::meta {
 
 void MetaCurrencyService::Load(const SaveLoadService& saveLoadService) {
     _model = saveLoadService.GetSaveModel<SaveModelMetaLocations>();
+    SetMetaCurrency(MetaCurrency()); // A record from elsewhere may hold less than nothing.
     _model->Data().MetaCurrency.ValueChanged.Subscribe(_whileLoaded,
                                                        [this] { EventMetaCurrencyUpdated.Raise(MetaCurrency()); });
 }

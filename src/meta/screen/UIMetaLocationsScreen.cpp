@@ -14,6 +14,9 @@ namespace Haptic = economy::VibrationPlaceId;
 
 UIMetaLocationState StateFor(const UILocationViewData& viewData) {
     using enum UIMetaLocationState;
+    // Nothing to press under the spinner: the active location's buttons come with its buildings.
+    if (viewData.IsActiveLocation && !viewData.IsLocationShown)
+        return None;
     if (viewData.IsActiveCompletedLocation)
         return viewData.IsLastLocation ? ActiveNoCurrency : ActiveCompleted;
     if (viewData.IsActiveLocation)
@@ -48,9 +51,14 @@ void UIMetaLocationsScreen::OnEnable() {
     _service->LocationsCarousel().EventLocationBuildingCounterUpdated.Subscribe(
         WhileEnabled(), std::bind_front(&UIMetaLocationsScreen::OnLocationBuildingCounterUpdated, this));
 
+    ParkBuildingCounter();
+    SubscribeToButtons();
+}
+
+// Until a building of the location that is looked at places it, so that no other location's count shows.
+void UIMetaLocationsScreen::ParkBuildingCounter() {
     _shownBuildingCounter.reset();
     _parts.views.buildingCounter->SetPosition(_parts.outOfViewSpot->Position());
-    SubscribeToButtons();
 }
 
 void UIMetaLocationsScreen::OnDisable() {
@@ -88,6 +96,8 @@ void UIMetaLocationsScreen::SubscribeToButtons() {
 
 void UIMetaLocationsScreen::OnLocationViewUpdated(const UILocationViewData& viewData) {
     _currentStateController->UpdateStaticViews(viewData);
+    if (!viewData.IsLocationShown)
+        ParkBuildingCounter();
 
     const UIMetaLocationState nextState = StateFor(viewData);
     if (std::exchange(_targetState, nextState) == nextState)

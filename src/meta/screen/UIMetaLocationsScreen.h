@@ -35,6 +35,7 @@ private:
     void SubscribeToButtons();
     void OnLocationViewUpdated(const UILocationViewData& viewData);
     void OnLocationBuildingCounterUpdated(Vec2 screenPosition, int counter);
+    void ParkBuildingCounter();
     Task<> CoSwitchUIStates(UIMetaLocationState nextState, UILocationViewData viewData);
     UIMetaLocationStateController& GetUIStateController(UIMetaLocationState state) const;
 

@@ -38,6 +38,10 @@ void MetaLocationsService::Load() {
 
     _carousel = Object().GetComponentInChildren<MetaLocationsCarousel>();
     _carousel->PreLoadEssentialLocations(GetEssentialLocationConfigs());
+    _carousel->EventLocationShown.Subscribe(_whileLoaded, [this] {
+        FillViewData();
+        EventLocationViewUpdated.Raise(_viewData);
+    });
 
     _currency = ResolveService<MetaCurrencyService>();
     _currency->EventMetaCurrencyUpdated.Subscribe(_whileLoaded, [this](int value) { OnMetaCurrencyUpdated(value); });
@@ -55,16 +59,19 @@ void MetaLocationsService::UnLoad() {
 void MetaLocationsService::ClampSavedProgress() {
     SaveDataMetaLocations& saved = Saved();
     const int index = std::clamp(saved.ActiveLocationIndex.Value(), 0, Locations().Count() - 1);
-    const int totalCost = Locations().LocationList[index].TotalCost;
+    const MetaLocationEntryConfig& location = Locations().LocationList[index];
     saved.ActiveLocationIndex.SetValue(index);
-    saved.ActiveFilledCost.SetValue(std::clamp(saved.ActiveFilledCost.Value(), 0, totalCost));
+    saved.ActiveFilledCost.SetValue(std::clamp(saved.ActiveFilledCost.Value(), 0, location.TotalCost));
+    saved.LastSeenBuildingIndexToComplete.SetValue(std::clamp(saved.LastSeenBuildingIndexToComplete.Value(),
+                                                              SaveDataMetaLocations::NoBuilding,
+                                                              static_cast<int>(location.Weights.size()) - 1));
 }
 
 void MetaLocationsService::EnterMeta() {
     InterruptHold();
     _currentLocationIndex = Saved().ActiveLocationIndex.Value();
+    _carousel->ShowLocation(CurrentLocation(), CurrentFilledCost(), IsCurrentLocationLocked());
     FillViewData();
-    _carousel->ShowLocation(CurrentLocation(), CurrentFilledCost(), _viewData.IsLocationLocked);
 
     UI::Instance()->OpenScreen(economy::ScreenName::MetaLocationsScreen,
                                MetaLocationsScreenContext{_currency->MetaCurrency(), _viewData});
@@ -81,7 +88,7 @@ void MetaLocationsService::ExitMeta() {
 }
 
 void MetaLocationsService::SpendCurrencyBegin(Ref<FlyInstancer_02> flyInstancer) {
-    if (_hold || _currency->MetaCurrency() <= 0)
+    if (_hold || !CanSpendOnCurrentLocation())
         return;
 
     _hold = Hold{.currencyLeft = _currency->MetaCurrency(), .activeFilledCost = Saved().ActiveFilledCost.Value()};
@@ -164,11 +171,11 @@ void MetaLocationsService::TrySwitchToLocation(int locationIndex, int direction,
 
     InterruptHold();
     const int previous = std::exchange(_currentLocationIndex, Locations().ClampIndex(locationIndex).index);
-    FillViewData();
     if (_currentLocationIndex != previous) {
-        _carousel->SwitchToLocation(CurrentLocation(), direction, CurrentFilledCost(), _viewData.IsLocationLocked,
+        _carousel->SwitchToLocation(CurrentLocation(), direction, CurrentFilledCost(), IsCurrentLocationLocked(),
                                     isLocationUnlockedFromContinue);
     }
+    FillViewData();
     EventLocationViewUpdated.Raise(_viewData);
 }
 
@@ -202,6 +209,13 @@ const MetaLocationEntryConfig& MetaLocationsService::CurrentLocation() const {
     return location ? *location : comingSoon;
 }
 
+// Only into the active location, and only while its buildings are on screen and some are left to build.
+bool MetaLocationsService::CanSpendOnCurrentLocation() const {
+    return _currency->MetaCurrency() > 0 && _carousel->IsActive() && _carousel->IsLocationShown() &&
+           _currentLocationIndex == Saved().ActiveLocationIndex.Value() &&
+           CurrentFilledCost() < CurrentLocation().TotalCost;
+}
+
 int MetaLocationsService::CurrentFilledCost() const {
     const int active = Saved().ActiveLocationIndex.Value();
     if (_currentLocationIndex == active)
@@ -209,21 +223,28 @@ int MetaLocationsService::CurrentFilledCost() const {
     return _currentLocationIndex < active ? CurrentLocation().TotalCost : 0;
 }
 
+bool MetaLocationsService::IsCurrentLocationLocked() const {
+    return Locations().ClampIndex(_currentLocationIndex).index > Saved().ActiveLocationIndex.Value();
+}
+
+// After the carousel has been told, so that whether the location is shown is of the one that is looked at.
 void MetaLocationsService::FillViewData() {
     const ClampedLocationIndex current = Locations().ClampIndex(_currentLocationIndex);
     const int active = Saved().ActiveLocationIndex.Value();
-    const bool isLocked = current.index > active;
+    const bool isLocked = IsCurrentLocationLocked();
     const bool isCompleted = current.index == active && CurrentFilledCost() >= CurrentLocation().TotalCost;
+    const bool isShown = _carousel->IsLocationShown();
 
     _viewData = {.LocationTitle = (isLocked ? _titleNextLocation : CurrentLocation().Title).Text(),
                  .IsPreviousLocationEnabled = current.index > 0,
                  .IsNextLocationEnabled = !isLocked && !current.isGreaterThanMaxBeforeClamp,
                  .IsActiveLocation = current.index == active,
-                 .CanSpendCurrency = _currency->MetaCurrency() > 0 && !(isCompleted && current.isMaxIndex),
+                 .CanSpendCurrency = _currency->MetaCurrency() > 0 && isShown && !(isCompleted && current.isMaxIndex),
                  .IsActiveCompletedLocation = isCompleted,
                  .IsLastLocation = current.isMaxIndex,
                  .IsLocationLocked = isLocked,
-                 .IsLockedLocationComingSoon = IsMaxLocationCompleted()};
+                 .IsLockedLocationComingSoon = IsMaxLocationCompleted(),
+                 .IsLocationShown = isShown};
 }
 
 bool MetaLocationsService::IsShowTutorialOnEnter() const {

@@ -88,6 +88,8 @@ private:
     void TrySwitchToLocation(int locationIndex, int direction, bool isLocationUnlockedFromContinue = false);
     void FillViewData();
     int CurrentFilledCost() const;
+    bool CanSpendOnCurrentLocation() const;
+    bool IsCurrentLocationLocked() const;
 
     Task<> AsyncSpendCurrency(Ref<FlyInstancer_02> flyInstancer);
     void OnFilledLocationCost(int filledCost, bool isCompleted);

@@ -20,6 +20,9 @@ struct UILocationViewData {
     // Everything there is has been built.
     bool IsLockedLocationComingSoon = false;
     bool IsShowTipKeepPlaying = false;
+
+    // Its buildings are on screen: not still loading, nor failed to load.
+    bool IsLocationShown = false;
 };
 
 struct MetaLocationsScreenContext {

@@ -17,7 +17,7 @@ Task<> AdsMinDelayService::AsyncSetup() {
     while (!IsServiceRegistered<SaveLoadService>())
         co_await NextFrame();
     _model = ResolveService<SaveLoadService>().GetSaveModel<SaveModelAds>();
-    _passedDelayOnLoad = Seconds(_model->Data().AdsPassedDelayInSec.Value());
+    _passedDelayOnLoad = Seconds(std::max(_model->Data().AdsPassedDelayInSec.Value(), 0));
 }
 
 Seconds AdsMinDelayService::PassedDelay() const {

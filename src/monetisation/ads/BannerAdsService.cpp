@@ -15,24 +15,26 @@ void BannerAdsService::OnCreate() {
     VosselWrapper::SubscribeOnAdLoaded(*this, [this](AdType adType) { OnAdLoaded(adType); });
 }
 
+// A banner needs no network to be asked for, so the SDK is asked behind the house ad too, whenever it has a banner to
+// show; it loads one as soon as it can, and the first that loads takes the house ad's place.
 void BannerAdsService::ShowBanner(std::string placement) {
     _cachedBannerPlacement = std::move(placement);
     if (ResolveService<SaveLoadService>().GetSaveModel<SaveModelAds>()->IsNoAdsActivated())
         return;
 
-    if (!_isLoadedAds && services::Network::IsReachable())
-        _isLoadedAds = VosselWrapper::IsAdAvailable(AdType::Banner, _cachedBannerPlacement);
-
+    if (!_isLoadedAds) {
+        _isBannerAsked = VosselWrapper::IsAdAvailable(AdType::Banner, _cachedBannerPlacement);
+        _isLoadedAds = _isBannerAsked && services::Network::IsReachable();
+    }
     _mockBanner->SetActive(!_isLoadedAds);
-    if (_isLoadedAds)
+    if (_isLoadedAds || _isBannerAsked)
         VosselWrapper::DisplayBanner(_cachedBannerPlacement);
 }
 
 void BannerAdsService::HideBanner() {
-    if (_isLoadedAds)
+    if (std::exchange(_isBannerAsked, false) || _isLoadedAds)
         VosselWrapper::HideBanner();
-    else
-        _mockBanner->SetActive(false);
+    _mockBanner->SetActive(false);
 }
 
 void BannerAdsService::OnAdLoaded(AdType adType) {
@@ -40,12 +42,10 @@ void BannerAdsService::OnAdLoaded(AdType adType) {
         return;
 
     _isLoadedAds = true;
-    if (_mockBanner->IsActiveSelf()) {
-        _mockBanner->SetActive(false);
+    if (_mockBanner->IsActiveSelf())
         ShowBanner(_cachedBannerPlacement);
-    } else {
+    else
         HideBanner();
-    }
 }
 
 } // namespace pindra::monetisation

@@ -23,6 +23,7 @@ private:
 
     Ref<SceneObject> _mockBanner;
     bool _isLoadedAds = false;
+    bool _isBannerAsked = false; // Behind the house ad.
     std::string _cachedBannerPlacement = AdsPlacementKey::Banner;
 };
 

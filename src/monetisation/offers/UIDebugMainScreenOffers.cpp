@@ -3,6 +3,7 @@
 #include "economy/app/PanelNames.h"
 #include "economy/config/EconomicsConfig.h"
 #include "economy/lose/LosePopupContext.h"
+#include "engine/core/Log.h"
 #include "framework/ui/UI.h"
 
 namespace pindra::monetisation {
@@ -38,12 +39,17 @@ void UIDebugMainScreenOffers::ShowLosePopup() const {
     }
 }
 
+// The tester is told when the product typed in is not in the catalogue.
 std::optional<Offer> UIDebugMainScreenOffers::TryMakePreview() const {
     const StoreProductConfig* const product =
         _options.contextType == ProductContextType::Manual
             ? &_options.manualProduct
             : economy::EconomicsConfig::Current().StoreConfig.GetProductConfig(_options.productId);
-    return product ? std::optional(Offer{.OfferConfig = *product}) : std::nullopt;
+    if (!product) {
+        Log::Warning("The catalogue has no product \"{}\" to preview", _options.productId);
+        return std::nullopt;
+    }
+    return Offer{.OfferConfig = *product};
 }
 
 } // namespace pindra::monetisation

@@ -24,7 +24,7 @@ private:
     void ShowOfferPopup(std::string_view popupId) const;
     void ShowLosePopup() const;
 
-    // Nothing for an id that is not in the catalogue.
+    // Nothing, and a warning, for an id that is not in the catalogue.
     std::optional<Offer> TryMakePreview() const;
 
     Options _options;

@@ -1,6 +1,7 @@
 #include "monetisation/reminders/NotificationsService.h"
 
 #include "economy/config/EconomicsConfig.h"
+#include "engine/core/Application.h"
 #include "framework/logging/LogUtility.h"
 
 namespace pindra::monetisation {
@@ -20,6 +21,11 @@ Task<> NotificationsService::CoHandlePermissionAndCompleteSetup() {
     const NotificationsConfig& config = economy::EconomicsConfig::Current().NotificationsConfig;
     for (const Ref<NotificationsController>& controller : _controllers)
         Log::Guard("a source of reminders", [&] { controller->Initialize(*_notificationPresenter, config); });
+}
+
+void NotificationsService::Load() {
+    RegisterService<NotificationsService>(this);
+    Application::EndingAfresh().Subscribe(*this, [this] { _platformNotification.CancelNotifications(); });
 }
 
 void NotificationsService::UnLoad() {

@@ -5,7 +5,8 @@
 
 namespace pindra::monetisation {
 
-// Reminders for the time away: all are scheduled when the game loses focus, and cancelled when it comes back.
+// Reminders for the time away: all are scheduled when the game loses focus, and cancelled when it comes back, or for
+// good when the run ends afresh.
 class NotificationsService final : public Component,
                                    public IService,
                                    public ILoadableAppService,
@@ -14,7 +15,7 @@ public:
     explicit NotificationsService(std::vector<Ref<NotificationsController>> controllers)
         : _controllers(std::move(controllers)) {}
 
-    void Load() override { RegisterService<NotificationsService>(this); }
+    void Load() override;
     void UnLoad() override;
 
     // For the start-up. Asks for the permission, clears what an earlier run scheduled and lets the sources register.

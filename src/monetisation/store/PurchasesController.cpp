@@ -92,35 +92,40 @@ Task<> PurchasesController::AsyncMakePurchase(std::string productId, std::string
         co_await NextFrame();
 }
 
+// Each refusal tells the player why, but for a product that is not for sale, such as a debug preview's, which is only
+// logged.
 void PurchasesController::MakePurchase(const std::string& productId) {
     using enum PurchaseResultMessageType;
+    const auto logUnsold = [&productId] {
+        Log::Error("{}: Failed to purchase product {}", LogStream::Store, productId);
+    };
+    const StoreProductConfig* const config = _storeConfig->GetProductConfig(productId);
+    if (!config)
+        return logUnsold();
     if (!Network::IsReachable())
         return EventCanShowMessagePopup.Raise(NoInternet);
     if (!_authenticationError.empty())
-        return Refuse(productId, _authenticationError, AuthenticationRequired);
+        return Refuse(*config, _authenticationError, AuthenticationRequired);
     if (!_initializationError.empty())
-        return Refuse(productId, _initializationError, PurchaseFailed);
+        return Refuse(*config, _initializationError, PurchaseFailed);
     if (!_isInitialized)
-        return Refuse(productId, "Initialization is in progress", PurchaseFailed);
+        return Refuse(*config, "Initialization is in progress", PurchaseFailed);
 
     const StoreProduct* const product = TryGetProductById(productId);
     if (!product || !product->isAvailableToPurchase)
-        return Log::Error("{}: Failed to purchase product {}", LogStream::Store, productId);
+        return logUnsold();
 
-    if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(productId))
-        Analytics().PurchaseInitiate(Describe(_currentPurchasePlace, *config, *product));
+    Analytics().PurchaseInitiate(Describe(_currentPurchasePlace, *config, *product));
     _manualPurchaseProductId = productId;
     _isPurchaseInProgress = true;
     IStore::Get().InitiatePurchase(productId);
 }
 
-void PurchasesController::Refuse(const std::string& productId, std::string_view error,
+void PurchasesController::Refuse(const StoreProductConfig& config, std::string_view error,
                                  PurchaseResultMessageType messageType) {
-    if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(productId)) {
-        const sdk::PurchaseInfo purchase = Describe(_currentPurchasePlace, *config);
-        Analytics().PurchaseInitiate(purchase);
-        Analytics().PurchaseError(purchase, error);
-    }
+    const sdk::PurchaseInfo purchase = Describe(_currentPurchasePlace, config);
+    Analytics().PurchaseInitiate(purchase);
+    Analytics().PurchaseError(purchase, error);
     EventCanShowMessagePopup.Raise(messageType);
 }
 

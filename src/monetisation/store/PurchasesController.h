@@ -41,7 +41,7 @@ public:
 private:
     Task<> AsyncInitialize(std::vector<ProductPurchaseConfig> productPurchaseList);
     void MakePurchase(const std::string& productId);
-    void Refuse(const std::string& productId, std::string_view error, PurchaseResultMessageType messageType);
+    void Refuse(const StoreProductConfig& config, std::string_view error, PurchaseResultMessageType messageType);
     void Grant(const services::StoreProduct& product, const services::StoreTransaction& transaction) const;
     void CompleteManualPurchase(const services::StoreProduct& product, const services::StoreTransaction& transaction);
     void OnRestored(bool isSuccess, std::string_view error);

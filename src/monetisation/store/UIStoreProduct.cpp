@@ -1,6 +1,7 @@
 #include "monetisation/store/UIStoreProduct.h"
 
 #include "economy/haptics/VibrationPlaceId.h"
+#include "framework/messages/MessageManager.h"
 #include "monetisation/store/PriceText.h"
 #include "monetisation/store/StoreService.h"
 
@@ -33,6 +34,7 @@ void UIStoreProduct::Setup(const StoreProductConfig& productConfig, std::string_
     _product = productConfig;
     _purchasePlace = purchasePlace;
     _isInsideScreen = isInsideScreen;
+    _parts.buttonPurchase->SetInteractable(true);
 
     _parts.buttonPurchase->Object().SetName(PurchaseButtonName(_product->ProductId));
     _parts.textPrice->SetText(_product->DefaultPriceString);
@@ -55,6 +57,12 @@ void UIStoreProduct::Setup(const StoreProductConfig& productConfig, std::string_
 
 void UIStoreProduct::OnEnable() {
     _parts.buttonPurchase->OnClick.Subscribe(WhileEnabled(), [this] { OnClickedPurchase(); });
+
+    // An offer is sold once. Its card may stay in sight a little longer, as an offer popup does behind its toast.
+    RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto& message) {
+        if (_purchasePlace != PurchasePlaceId::Store && message.purchasePlace == _purchasePlace)
+            _parts.buttonPurchase->SetInteractable(false);
+    });
     if (_product)
         Present();
 }
@@ -98,7 +106,6 @@ void UIStoreProduct::ShowPriceBeforeDiscount(double price, std::string_view isoC
 }
 
 void UIStoreProduct::Present() {
-    _storeProductId.clear();
     _livePrice.Stop();
     _livePrice = StartRoutine(AsyncShowLivePrice());
 }
@@ -120,16 +127,16 @@ bool UIStoreProduct::TryShowLivePrice(const StoreService& store) {
     if (!live)
         return false;
 
-    _storeProductId = live->id;
     _parts.textPrice->SetText(GetPurchaseProductPriceText(*live));
     ShowPriceBeforeDiscount(live->localizedPrice, live->isoCurrencyCode);
     return true;
 }
 
+// Before the store knows the product too, so that the purchase flow can tell the player why it cannot be bought.
 void UIStoreProduct::OnClickedPurchase() {
     PlayHaptic(economy::VibrationPlaceId::ClickedPurchase);
-    if (!_storeProductId.empty())
-        ResolveService<StoreService>().MakePurchase(_storeProductId, _purchasePlace);
+    if (_product)
+        ResolveService<StoreService>().MakePurchase(_product->ProductId, _purchasePlace);
 }
 
 } // namespace pindra::monetisation

@@ -11,7 +11,8 @@ namespace pindra::monetisation {
 class StoreService;
 
 // The card of one product, in the store or in an offer. It shows the catalogue's price until the platform's store
-// knows the product; from then on it shows the store's price and can be bought.
+// knows the product, and the store's price from then on. A tap always goes to the purchase flow, which says why a
+// product cannot be bought yet. An offer's card stops selling once the offer is bought, until it is set up anew.
 class UIStoreProduct : public Component {
 public:
     // Just over the canvas of the screens, or that of the popups.
@@ -69,7 +70,6 @@ private:
     Sprite _defaultPicture;
     std::optional<StoreProductConfig> _product;
     std::string _purchasePlace;
-    std::string _storeProductId; // Empty until the store knows the product.
     bool _isInsideScreen = false;
     TaskHandle _livePrice;
 };

@@ -15,6 +15,11 @@ void WinStreakProgression::Initialize(WinStreakService& winStreakService, const 
     _track = &winStreakConfig.ProgressionConfig;
     _model = saveModelWinStreak;
 
+    // A record from elsewhere, or from a longer track, may lie beyond this one.
+    Data().CurrentScore.SetValue(_track->ClampScore(CurrentScore()));
+    Data().LastSeenScore.SetValue(_track->ClampScore(LastSeenScore()));
+    Data().BestScore.SetValue(std::max(BestScore(), CurrentScore()));
+
     Data().CurrentScore.ValueChanged.Subscribe(_whileInitialized,
                                                [this] { EventCurrentScoreUpdated.Raise(CurrentScore()); });
     Data().BestScore.ValueChanged.Subscribe(_whileInitialized, [this] { EventBestScoreUpdated.Raise(BestScore()); });
@@ -54,7 +59,14 @@ WinStreakProgression::StepProgress WinStreakProgression::GetCurrentProgressBetwe
 }
 
 std::vector<economy::RewardConfig> WinStreakProgression::GetAllCurrentRewards() const {
-    return GetAllRewardsBetweenScore(LastSeenScore(), CurrentScore(), _service->Activation().HeldOccasionsCount());
+    return GetAllRewardsBetweenScore(LastSeenScore(), CurrentScore(), ScoredOccasion());
+}
+
+// The pause has already counted the event that it follows, and whose score it still holds.
+int WinStreakProgression::ScoredOccasion() const {
+    const WinStreakActivation& activation = _service->Activation();
+    const bool isOver = activation.CurrentActivationState() == WinStreakActivation::ActivationState::Inactive;
+    return isOver ? std::max(activation.HeldOccasionsCount() - 1, 0) : activation.HeldOccasionsCount();
 }
 
 std::vector<economy::RewardConfig> WinStreakProgression::TryAcquireRewardsAndHandleScore() {

@@ -47,7 +47,7 @@ public:
         return _track->GetAllRewardsBetweenScore(from, to, heldOccasionsCount);
     }
 
-    // Those reached and not yet granted.
+    // Those reached and not yet granted, as the event that they were won in showed them.
     std::vector<economy::RewardConfig> GetAllCurrentRewards() const;
 
     // Grants and gives them. In the pause the score then starts again from 0.
@@ -57,6 +57,9 @@ public:
 
 private:
     SaveDataWinStreak& Data() const { return _model->Data(); }
+
+    // The held count that picks the rewards of the event to which the score belongs.
+    int ScoredOccasion() const;
 
     Ref<WinStreakService> _service;
     const WinStreakProgressionConfig* _track = nullptr;

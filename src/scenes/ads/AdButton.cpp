@@ -16,7 +16,7 @@ AdButton AddAdButton(SceneObject& parent, std::string name, std::string_view ter
 
     button.button.With<UIWidgetAdsAvailabilityDefault>(
         UIWidgetAdsAvailabilityDefault::Parts{.targetButton = button.button, .iconAds = icon, .spinner = spinner});
-    return {button.button, button.row, button.button};
+    return {button.button, button.row, button.label, button.button};
 }
 
 } // namespace pindra::scenes

@@ -7,7 +7,8 @@ namespace pindra::scenes {
 
 struct AdButton {
     ButtonNode button;
-    Node<> row;                                              // Holds the icon and the text, and whatever else is added.
+    Node<> row; // Holds the icon and the text, and whatever else is added.
+    Node<Label> label;
     Ref<monetisation::UIWidgetAdsAvailability> availability; // On the button. The view gives it its placement.
 };
 

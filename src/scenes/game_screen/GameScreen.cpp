@@ -4,6 +4,7 @@
 #include "economy/game_screen/UIGameScreen.h"
 #include "economy/progress/UIWidgetLevelDifficulty.h"
 #include "economy/progress/UIWidgetLevelNumber.h"
+#include "framework/ui/widgets/PopupWidgets.h"
 #include "gameplay/stage/PuzzleStage.h"
 #include "scenes/boosters/BoosterBar.h"
 #include "scenes/common/Counters.h"
@@ -46,8 +47,16 @@ ScreenTemplate DeclareGameScreen() {
         AddLevelTitle(top);
         AddBoosterBar(screen.safe).Place(Placement::BottomBand(BoosterBarHeight, {.bottom = BannerHeight}));
 
+        const auto restart = AddRoundButton(top, "Restart", "ui/restart").At(Anchor::Left, {Sizes::Margin, 0});
+        // The popups over a level that show the coins, which stand where this button does.
+        top.With<UIWidgetChangeContentOnPopupOpen>(UIWidgetChangeContentOnPopupOpen::Parts{
+            .contentList = {restart},
+            .popupNameList = {PopupName::LosePopup, PopupName::AcquireBoosterPopup, PopupName::OutOfLivesPopup,
+                              PopupName::AcquireSingleRewardPopup},
+        });
+
         screen.WithView<UIGameScreen>({
-            .buttonRestart = AddRoundButton(top, "Restart", "ui/restart").At(Anchor::Left, {Sizes::Margin, 0}),
+            .buttonRestart = restart,
             .buttonPause = AddRoundButton(top, "Pause", "ui/pause").At(Anchor::Right, {-Sizes::Margin, 0}),
         });
     });

@@ -26,12 +26,15 @@ UIPopup& AddOutOfLivesPopup(SceneObject& popups) {
     inset.With<UIWidgetLives>(UIWidgetLives::Parts{
         .textLives = count, .contentMax = full, .infinityIcon = infinity, .textTimer = timer.value});
 
-    const PriceButton perCoins = AddPriceButton(popup.body, "RefillPerCoins", "out_of_lives.refill");
-    const auto perAds = AddAdButton(popup.body, "RefillPerAds", "out_of_lives.free", Sizes::Button);
+    // The view writes how many lives each gives.
+    const PriceButton perCoins = AddPriceButton(popup.body, "RefillPerCoins", "out_of_lives.one_life");
+    const auto perAds = AddAdButton(popup.body, "RefillPerAds", "out_of_lives.one_life", Sizes::Button);
 
     return popup.WithView<UIOutOfLivesPopup>({.buttonRefillPerCoins = perCoins.button,
                                               .textRefillPerCoins = perCoins.price,
+                                              .textLivesPerCoins = perCoins.text,
                                               .buttonRefillPerAds = perAds.button,
+                                              .textLivesPerAds = perAds.label,
                                               .adsAvailability = perAds.availability});
 }
 

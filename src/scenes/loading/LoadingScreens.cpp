@@ -47,12 +47,14 @@ ScreenTemplate DeclarePreLoadingScreen() {
 
 ScreenTemplate DeclareLoadingScreen() {
     return DeclareScreen(ScreenName::LoadingScreen, Backdrops::Sky, [](const ScreenFrame& screen) {
-        // Outside of the fade: after the boot screen the logo stays where it was.
-        const auto logo = AddGroup(screen.panel.Object(), "Logo");
+        // Nothing fades in: after the boot screen the logo stays where it was, and a level is often ready before a
+        // fade would be half done, which left the caption a faint grey on the sky.
+        SceneObject& unfaded = screen.panel.Object();
+        const auto logo = AddGroup(unfaded, "Logo");
         AddLogo(logo);
-        const auto spinner = AddSpinner(screen.safe);
+        const auto spinner = AddSpinner(unfaded);
 
-        const auto caption = AddCaptionPlace(screen.safe);
+        const auto caption = AddCaptionPlace(unfaded);
         const auto loading = AddText(caption, "loading.level", TextStyles::Value);
         const auto restarting = AddText(caption, "loading.restart", TextStyles::Value);
 

@@ -35,9 +35,15 @@ PopupFrame AddOfferPopup(SceneObject& popups, const PopupOptions& options) {
 UIPopup& AddMainDailyOfferPopup(SceneObject& popups) {
     const PopupFrame popup = AddOfferPopup(
         popups, {.id = PopupName::MainDailyOfferPopup, .title = "offer.daily.title", .tone = Tones::Orange});
-    const auto ending = AddRow(popup.body);
-    AddText(ending, "offer.ends_in", TextStyles::Plain(TextStyles::Body.size));
-    AddCountdown<UIWidgetOfferExpireTimer>(ending);
+
+    // The whole line goes once the offer has ended, as a bought one has behind the toast that thanks for it. Its room
+    // stays, so that the card does not move.
+    const Vec2 countdownSize{300, 76};
+    const auto ending = AddGroup(popup.body, "Ending", {Sizes::CardContentWidth, countdownSize.y});
+    const auto line = AddRow(ending);
+    AddText(line, "offer.ends_in", TextStyles::Plain(TextStyles::Body.size));
+    const Counter countdown = AddCounter(AddGroup(line, "Countdown", countdownSize), "ui/clock", countdownSize);
+    ending.With<UIWidgetOfferExpireTimer>(UIWidgetExpireTimer::Parts{.content = line, .textExpireIn = countdown.value});
     popup.panel.Object().AddComponent<UIWidgetClosePopupOnOfferExpireTime>();
     return popup.panel;
 }

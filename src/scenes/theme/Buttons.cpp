@@ -51,10 +51,11 @@ TextButton AddTextButton(SceneObject& parent, std::string name, std::string_view
 
 PriceButton AddPriceButton(SceneObject& parent, std::string name, std::string_view term, const ButtonStyle& style) {
     const auto [button, row] = AddButtonFace(parent, std::move(name), style);
+    Ref<Label> text;
     if (!term.empty())
-        AddText(row, term, TextOn(style));
+        text = AddText(row, term, TextOn(style));
     AddIcon(row, style.icon.empty() ? "ui/coin" : style.icon, style.size.y * IconShare);
-    return {button, AddLabel(row, TextOn(style))};
+    return {button, AddLabel(row, TextOn(style)), text};
 }
 
 ButtonNode AddRoundButton(SceneObject& parent, std::string name, std::string_view icon, const Tone& tone,

@@ -37,6 +37,7 @@ TextButton AddTextButton(SceneObject& parent, std::string name, std::string_view
 struct PriceButton {
     ButtonNode button;
     Node<Label> price;
+    Ref<Label> text; // Absent without a term.
 };
 
 // The text, which may be empty, then the style's icon or else a coin, then the price.

@@ -1,5 +1,6 @@
 #include "scenes/theme/Node.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace pindra::scenes {
@@ -21,11 +22,16 @@ void ResizeFromAnchor(RectTransform& rectangle, Vec2 size) {
 
 } // namespace
 
-// What follows its content has to grow away from its anchor. All else turns and scales about its middle.
+// What follows its content has to grow away from its anchor. A picture turns and scales about the point that its art
+// marks (the foot of a needle), and all else about its middle.
 void placing::MoveTo(RectTransform& rectangle, Vec2 anchor, Vec2 ownPoint, Vec2 offset) {
     const Placement placement{anchor, anchor, ownPoint, offset, rectangle.Size()};
-    const bool followsContent = rectangle.Object().GetComponent<LayoutController>() != nullptr;
-    rectangle.Place(followsContent ? placement : placement.WithPivot(Anchor::Centre));
+    if (rectangle.Object().GetComponent<LayoutController>()) {
+        rectangle.Place(placement);
+        return;
+    }
+    const Image* const picture = rectangle.Object().GetComponent<Image>();
+    rectangle.Place(placement.WithPivot(picture ? picture->SpritePivot() : Anchor::Centre));
 }
 
 void placing::Resize(RectTransform& rectangle, Vec2 size) {

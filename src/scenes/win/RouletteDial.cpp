@@ -13,6 +13,8 @@ constexpr float InnerRadius = 400;
 constexpr float OuterRadius = 570;
 constexpr float MiddleRadius = (InnerRadius + OuterRadius) / 2;
 constexpr float HalfAngle = 40;
+// The needle's tip stops short of the rim at either end.
+constexpr float SwingMargin = 2;
 
 constexpr std::array TonesByRank{Tones::Blue, Tones::Green, Tones::Orange, Tones::Red};
 
@@ -80,7 +82,8 @@ Node<UIWidgetRoulette> AddRouletteDial(SceneObject& parent, const std::vector<fl
     const Color glow = Color::White().WithAlpha(0.55f);
     const float sectorAngle = 2 * HalfAngle / static_cast<float>(multipliers.size());
 
-    UIWidgetRoulette::Parts parts;
+    UIWidgetRoulette::Parts parts{.pointerAngleZLeft = HalfAngle - SwingMargin,
+                                  .pointerAngleZRight = SwingMargin - HalfAngle};
     for (float from = HalfAngle; const float multiplier : multipliers) {
         const float to = from - sectorAngle;
         const Tone& tone = ToneOf(multiplier, multipliers);
@@ -100,6 +103,7 @@ Node<UIWidgetRoulette> AddRouletteDial(SceneObject& parent, const std::vector<fl
                                  .imageToHighlight = highlight});
         from = to;
     }
+    // It turns about its foot, on the hub, so that its tip points at the sector that the widget picks.
     parts.pointer = AddAboveHub(hub, "win/needle");
     return hub.Object().AddComponent<UIWidgetRoulette>(std::move(parts));
 }

@@ -44,9 +44,7 @@ void VosselDebugPanel::IronSourceValidation() {
 }
 
 void VosselDebugPanel::ResetSaves() {
-    Preferences::DeleteAll();
-    Preferences::Flush();
-    Application::Quit();
+    Application::QuitAfresh();
 }
 
 void VosselDebugPanel::ForceException() {

@@ -93,6 +93,9 @@ private:
             return Fail(*product, PurchaseFailureReason::ExistingPurchasePending);
         if (product->type != ProductType::Consumable && product->hasReceipt)
             return Fail(*product, PurchaseFailureReason::DuplicateTransaction, "The player has it already.");
+        // As the platform's store does, it sells a consumable again only once its last purchase is finished.
+        if (std::ranges::count(_ledger.unfinished, productId, &StoreLedger::Entry::productId) > 0)
+            return Fail(*product, PurchaseFailureReason::DuplicateTransaction, "Its last purchase is not finished.");
 
         const bool isDeferred = Behaviour() == StoreBehaviour::Deferred;
         const SystemDialog dialog{

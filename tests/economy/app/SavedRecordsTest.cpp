@@ -1,7 +1,10 @@
 #include "economy/app/EconomicsApp.h"
+#include "economy/boosters/BoostersService.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/lives/LivesService.h"
+#include "economy/progress/ProgressLevelService.h"
 #include "game_support/EconomyTest.h"
+#include "meta/currency/MetaCurrencyService.h"
 #include "support/TimeZone.h"
 
 namespace pindra::tests {
@@ -73,6 +76,29 @@ TEST_F(SavedRecordsTest, AnOlderInstallsSingleKeysMigrateOnce) {
     ExpectRecord("SaveDataAds", R"("IsNoAdsActivated":{"Value":true},"AdsPassedDelayInSec":{"Value":40})");
     ExpectRecord("SaveDataProgressLevel", R"("LevelNumber":{"Value":17})");
     ExpectRecord("SaveDataProgressFeatures", R"("LastSeenFeatureUnlockOnLevelNumber":{"Value":9})");
+}
+
+// As a record from an older version or another device may hold them. Each number comes back within its range at once.
+TEST_F(SavedRecordsTest, NumbersOutOfTheirRangeAreBroughtIntoItAtLoad) {
+    options.initialPreferences = {
+        {"SaveDataCoins", R"({"Coins":{"Value":-7},"Version":"1.0"})"},
+        {"SaveDataLives", R"({"Lives":{"Value":99},"Version":"1.0"})"},
+        {"SaveDataBoosters", R"({"Boosters":{"BoosterHammer":-2,"BoosterExtraHole":4},"Version":"1.0"})"},
+        {"SaveDataProgressLevel", R"({"LevelNumber":{"Value":-3},"Version":"1.0"})"},
+        {"SaveDataMetaLocations", R"({"MetaCurrency":{"Value":-5},"Version":"1.0"})"},
+        {"SaveDataWinStreak", R"({"CurrentScore":{"Value":-4},"LastSeenScore":{"Value":999},)"
+                              R"("BestScore":{"Value":-9},"Version":"1.0"})"},
+    };
+    Boot();
+    EXPECT_EQ(ResolveService<CoinsService>().Coins(), 0);
+    EXPECT_EQ(ResolveService<LivesService>().Lives(), 5);
+    EXPECT_EQ(ResolveService<BoostersService>().GetBoosterCount("BoosterHammer"), 0);
+    EXPECT_EQ(ResolveService<BoostersService>().GetBoosterCount("BoosterExtraHole"), 4);
+    EXPECT_EQ(ResolveService<ProgressLevelService>().LevelNumber(), 1);
+    EXPECT_EQ(ResolveService<meta::MetaCurrencyService>().MetaCurrency(), 0);
+    EXPECT_THAT(Preferences::GetString("SaveDataWinStreak"),
+                HasSubstr(R"("CurrentScore":{"Value":0},"LastSeenScore":{"Value":20},"BestScore":{"Value":0})"));
+    EXPECT_THAT(Preferences::GetString("SaveDataCoins"), HasSubstr(R"({"Value":0})"));
 }
 
 TEST_F(SavedRecordsTest, TeardownEndsTheServicesAndTheirTimers) {

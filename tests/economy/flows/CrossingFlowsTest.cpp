@@ -123,13 +123,13 @@ TEST_F(CrossingFlowsTest, AWinUnderTheStreakWarningScores) {
 }
 
 TEST_F(CrossingFlowsTest, AResultUnderAnAdStandsAndAWatchedVideoStillPays) {
-    StartInLevel(4);
+    StartInLevel(5); // Where interstitials begin.
     PrepareLastScrew(true);
     TapLastScrew(true);
     App().AsyncGameTryRestart().Forget();
     App().AsyncLoseLivePopupRestart().Forget();
     Play("until AdClose; press AdClose; wait 1");
-    ExpectOnlyTheResult(true, 4);
+    ExpectOnlyTheResult(true, 5);
 
     StartInLevel(4);
     PrepareLastScrew(false);

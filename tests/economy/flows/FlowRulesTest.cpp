@@ -1,7 +1,10 @@
+#include "economy/coins/CoinsService.h"
 #include "economy/flows/FlowTest.h"
 #include "economy/lives/LivesService.h"
 #include "framework/messages/MessageManager.h"
+#include "framework/saves/SaveLoadService.h"
 #include "meta/currency/MetaCurrencyService.h"
+#include "monetisation/offers/SaveDataOffers.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
@@ -9,6 +12,8 @@ namespace {
 
 using namespace economy;
 using FlowRulesTest = FlowTest;
+using testing::Contains;
+using testing::Not;
 
 TEST_F(FlowRulesTest, WhereAWinLeads) {
     struct Case {
@@ -75,6 +80,38 @@ TEST_F(FlowRulesTest, AStreakAtStakeIsWarnedOfFirstAndLostOnlyByGoingOn) {
     EXPECT_EQ(Lives(), 4);
 }
 
+// Bought in the lose popup, or with a purchase in the store that blocks offers, it is not offered when the player
+// comes back to the popup from the question about the life.
+TEST_F(FlowRulesTest, TheLoseOfferIsSoldOnceAndNotWhileOffersAreBlocked) {
+    const auto loseWithAnOffer = [this] {
+        StartInLevel(40);
+        ResolveService<SaveLoadService>()
+            .GetSaveModel<monetisation::SaveModelOffers>()
+            ->Data()
+            .OffersLoseHasLivesShowPopupCount.SetValue(2);
+        Play("screw 3; screw 4; until LosePopup; until Purchase:rescue_offer");
+    };
+    const auto comeBack = [this] {
+        Play("press GiveUp; until LoseLivePopup; press Close; wait 1");
+        EXPECT_EQ(State()["popups"], Json::array({"LosePopup"}));
+        EXPECT_THAT(State()["buttons"], Not(Contains("Purchase:rescue_offer")));
+    };
+    SetConfig("/AdsConfig/IsEnabledAnyInters", false);
+
+    loseWithAnOffer();
+    Play("press Purchase:rescue_offer; press StoreConfirm; wait 2");
+    EXPECT_EQ(Coins(), 1700);
+    comeBack();
+    EXPECT_EQ(Coins(), 1700);
+
+    loseWithAnOffer();
+    ResolveService<CoinsService>().SetCoins(0);
+    Play("press KeepPlaying; until StorePopup; press Purchase:mini_coins_pack; press StoreConfirm; wait 2");
+    Play("press Close; until LosePopup");
+    EXPECT_THAT(State()["buttons"], Contains("Purchase:rescue_offer")) << "it stays in the open popup";
+    comeBack();
+}
+
 TEST_F(FlowRulesTest, NobodyIsAskedAboutALifeThatIsNotAtStake) {
     SetConfig("/AdsConfig/IsEnabledAnyInters", false);
     StartInLevel(4);
@@ -87,6 +124,11 @@ TEST_F(FlowRulesTest, NobodyIsAskedAboutALifeThatIsNotAtStake) {
     StartInLevel(4);
     Play("press Pause; press Home; until MainScreen");
     EXPECT_EQ(Lives(), 5);
+
+    // Once a screw has left its hole, the life is at stake.
+    StartInLevel(4);
+    Play("screw 3; settle; press Pause; press Home; until LoseLivePopup; press Leave; until MainScreen");
+    EXPECT_EQ(Lives(), 4);
 }
 
 TEST_F(FlowRulesTest, ABoosterCanWaitForThePuzzleToAnnounceIt) {
@@ -95,8 +137,10 @@ TEST_F(FlowRulesTest, ABoosterCanWaitForThePuzzleToAnnounceIt) {
     DispatchMessage(gameplay::MessageBoosterIsAvailableOnLevel{"BoosterHammer"});
     EXPECT_THAT(State()["buttons"], testing::UnorderedElementsAre("Pause", "Restart"));
 
-    DispatchMessage(gameplay::MessageBoosterIsAvailableOnLevel{"BoosterExtraHole"});
-    Play("press Get; press BoosterExtraHole");
+    // The puzzle announces the extra hole once a screw has to wait in the row.
+    Play("screw 0; settle");
+    EXPECT_THAT(State()["popups"], IsEmpty());
+    Play("screw 3; until BoosterUnlockedPopup; press Get; press BoosterExtraHole");
     EXPECT_EQ(State()["puzzle"]["holding"].size(), 3);
 }
 

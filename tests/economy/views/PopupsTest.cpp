@@ -3,7 +3,10 @@
 #include "economy/lose/UILosePopup.h"
 #include "economy/rewards/UIAcquireSingleRewardPopup.h"
 #include "economy/views/ViewTest.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
 #include "framework/messages/MessageManager.h"
+#include "gameplay/tutorial/Tutorial.h"
 #include "monetisation/store/PurchaseMessages.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
@@ -18,6 +21,26 @@ protected:
 
     static void CloseReward() { UI::Instance()->ClosePopup(PopupName::AcquireSingleRewardPopup); }
     static int Hammers() { return ResolveService<BoostersService>().GetBoosterCount("BoosterHammer"); }
+
+    // Whether anything that shows within an object of the first name overlaps anything within one of the second.
+    static bool AreOverlapping(std::string_view above, std::string_view below) {
+        const auto boundsWithin = [](std::string_view name) {
+            std::vector<Rect> bounds;
+            for (const ShownGraphic& shown : Canvas::ShownGraphics()) {
+                for (const SceneObject* object = &shown.graphic->Object(); object; object = object->Parent()) {
+                    if (object->Name() == name) {
+                        bounds.push_back(shown.bounds);
+                        break;
+                    }
+                }
+            }
+            return bounds;
+        };
+        const std::vector<Rect> under = boundsWithin(below);
+        return std::ranges::any_of(boundsWithin(above), [&](const Rect& one) {
+            return std::ranges::any_of(under, [&](const Rect& other) { return !one.Intersection(other).IsEmpty(); });
+        });
+    }
 };
 
 TEST_F(PopupsTest, ARewardShowsOneKindAndIsGrantedWhole) {
@@ -55,8 +78,10 @@ TEST_F(PopupsTest, EachLoseReasonShowsItsOwnSentenceAndNoOther) {
     const std::map<std::string, std::string> sentences{{"Bomb", "The bomb went off!"},
                                                        {"NoMovesFrozen", "The ice blocks every move!"},
                                                        {"NoMovesShutter", "Shutters block every move!"},
+                                                       {"NoMovesRope", "Ropes block every move!"},
                                                        {"OutOfSlots", "All the holes are full!"}};
-    for (const std::string reason : {"Bomb", "OutOfSlots", "Bomb", "NoMovesFrozen", "NoMovesShutter", "Unlisted"}) {
+    for (const std::string reason :
+         {"Bomb", "OutOfSlots", "Bomb", "NoMovesFrozen", "NoMovesShutter", "NoMovesRope", "Unlisted"}) {
         UI::Instance()->OpenPopup(
             PopupName::LosePopup,
             UILosePopup::UIContext{.LoseReasonConfig =
@@ -107,6 +132,77 @@ TEST_F(PopupsTest, OutOfLivesHidesASwitchedOffAdAndClosesForInfiniteLives) {
 
     ResolveService<LivesService>().Timer().TryApplyInfinity(60);
     EXPECT_FALSE(UI::Instance()->IsPopupShown(PopupName::OutOfLivesPopup));
+}
+
+TEST_F(PopupsTest, TheCoinsOfAPopupOverALevelCoverNothingOfIt) {
+    StartAt(5, {{"Lives", 1}, {"SaveDataAds", R"({"IsNoAdsActivated": {"Value": true}, "Version": "1.0"})"}});
+    Play("press Play; until Restart; wait 1");
+    ASSERT_TRUE(AreOverlapping("Restart", "Top")) << "the test finds the button";
+
+    Play("press BoosterExtraHole; until AcquireBoosterPopup");
+    EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
+    Play("press Close; wait 1");
+
+    ShowReward({.CoinsCount = 50}); // As after an interstitial before a restart, with a reward.
+    Play("wait 1");
+    EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
+    CloseReward();
+    Play("wait 2");
+
+    DispatchMessage(gameplay::MessageGameLevelLose{.loseReasonId = "OutOfSlots"});
+    Play("until LosePopup");
+    EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
+    Play("press KeepPlaying; wait 1");
+
+    // The last life goes on the first restart, and the out-of-lives popup opens over the level at the second.
+    for (int restart = 0; restart < 2; ++restart)
+        Play("screw 0; settle; press Restart; until LoseLivePopup; press Restart; wait 2");
+    Play("until OutOfLivesPopup");
+    EXPECT_FALSE(AreOverlapping("TopBar", "Top"));
+    Play("press Close; wait 1");
+    EXPECT_TRUE(AreOverlapping("Restart", "Top")) << "the button is back";
+}
+
+// The card that brings in a feature, and the hint on the board of the first level that has it, say the same.
+class FeatureWordsTest : public PopupsTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
+
+TEST_P(FeatureWordsTest, AreTheSameOnItsCardAndOnTheBoard) {
+    const auto& [id, level] = GetParam();
+    StartAt(level, {{"LastSeenFeatureUnlockOnLevelNumber", level - 2}});
+    const auto& features = EconomicsConfig::Current().ProgressFeaturesConfig.ProgressFeatureList;
+    ASSERT_THAT(features, Contains(testing::Field(&ProgressFeatureEntryConfig::AvailableAfterLevelNumber, level - 1)));
+
+    if (std::ranges::count(Buttons(), "OpenMainScreen") > 0)
+        Play("press OpenMainScreen"); // Past the win streak's greeting.
+    Play("press Play; until ProgressFeatureUnlockedPopup");
+    std::string card = Localization::Text("feature.hint." + id);
+    ASSERT_THAT(Texts(), Contains(card)) << "the card has a hint of its own";
+
+    // The hint on the board is drawn in the scene.
+    const Ref<gameplay::TutorialRoot> tutorial = gameplay::TutorialRoot::Instance();
+    ASSERT_TRUE(tutorial);
+    const auto* const hint = tutorial->Object().GetComponentInChildren<TextMesh>();
+    ASSERT_TRUE(hint) << "the level has a hint";
+    std::ranges::replace(card, '\n', ' ');
+    EXPECT_EQ(card, hint->Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTheyShip, FeatureWordsTest,
+                         testing::Values(std::pair("StarScrew", 11), std::pair("Rope", 16), std::pair("Shutter", 22),
+                                         std::pair("Ice", 28)),
+                         [](const auto& info) { return info.param.first; });
+
+TEST_F(PopupsTest, OutOfLivesSaysHowManyLivesEachButtonGives) {
+    StartAt(7, {{"Lives", 0}});
+    Play("press Play; wait 2");
+    EXPECT_THAT(Texts(), AllOf(Contains("+1 Life").Times(2), Not(Contains("Free")), Not(Contains("Refill"))));
+
+    Play("press Close; wait 1");
+    LivesConfig& config = EconomicsConfig::Current().LivesConfig;
+    config.RefillLivesPerCoins = 3;
+    config.RefillLivesPerAds = 2;
+    Play("press Play; wait 2");
+    EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"+3 Lives", "+2 Lives"}), Not(Contains("+1 Life"))));
 }
 
 } // namespace pindra::tests

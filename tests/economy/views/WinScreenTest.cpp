@@ -2,6 +2,7 @@
 #include "economy/win/UIWinScreen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace pindra::tests {
 
@@ -17,7 +18,54 @@ protected:
     void WaitForSector(int index) {
         ASSERT_TRUE(Driver().RunUntil([=] { return Roulette().SelectedSectorIndex() == index; }, 2s));
     }
+
+    // Degrees from straight up, positive to the left, as the drawn dial sees it from the hub.
+    static float AngleFromHub(Vec3 point) {
+        const Vec3 hub = Roulette().Object().Position();
+        return glm::degrees(std::atan2(hub.x - point.x, point.y - hub.y));
+    }
+
+    // The top of the needle's picture.
+    static float TipAngle() {
+        const std::vector<Image*> pictures = Roulette().Object().GetComponentsInChildren<Image>();
+        const auto needle = std::ranges::find_if(
+            pictures, [](const Image* each) { return each->CurrentSprite().Name() == "win/needle"; });
+        const auto corners = (*needle)->Rectangle().WorldCorners();
+        return AngleFromHub((corners[1] + corners[2]) / 2.0f);
+    }
+
+    // Whether the tip lies in that sector, by the marks on the dial, give or take half a degree.
+    static bool IsUnderTip(int index) {
+        const auto& sectors = Roulette().Sectors();
+        const auto border = [&](int end) { return AngleFromHub(sectors.at(end).sectorEndSpot->Position()); };
+        const float tip = TipAngle();
+        return (index == 0 || tip < border(index - 1) + 0.5f) && tip > border(index) - 0.5f;
+    }
 };
+
+// The dial has four sectors of 20 degrees, and the tip swings over all but the last 2 degrees at either end.
+TEST_F(WinScreenTest, TheTipSweepsTheDialAndPicksTheSectorThatItPointsInto) {
+    StartAt(2);
+    Win();
+    Play("wait 1");
+    constexpr int SwingFrames = 78; // There and back.
+    std::array<int, 4> frames{};
+    float leftmost = 0;
+    float rightmost = 0;
+    for (int frame = 0; frame < SwingFrames; ++frame) {
+        Driver().RunFrames(1);
+        leftmost = std::max(leftmost, TipAngle());
+        rightmost = std::min(rightmost, TipAngle());
+        const int selected = Roulette().SelectedSectorIndex();
+        ASSERT_THAT(selected, testing::AllOf(testing::Ge(0), testing::Lt(4)));
+        ++frames.at(selected);
+        EXPECT_TRUE(IsUnderTip(selected)) << selected << " at " << TipAngle() << " degrees";
+    }
+    for (int sector = 0; const float share : {18.0f / 76, 20.0f / 76, 20.0f / 76, 18.0f / 76})
+        EXPECT_NEAR(static_cast<float>(frames.at(sector++)) / SwingFrames, share, 0.03f) << sector - 1;
+    EXPECT_NEAR(leftmost, 38, 1);
+    EXPECT_NEAR(rightmost, -38, 1);
+}
 
 TEST_F(WinScreenTest, TheCounterWaitsForTheCoinsAndThenCountsUp) {
     StartAt(1);
@@ -60,8 +108,16 @@ TEST_F(WinScreenTest, EachSectorPaysWhatItShowsWinAfterWin) {
         Win();
         Play("wait 1");
         WaitForSector((sector + 1) % 4);
-        WaitForSector(sector++);
+        WaitForSector(sector);
         TapOn("RewardFree");
+        const auto& sectors = Roulette().Sectors();
+        const auto lit = [&] {
+            return std::ranges::find_if(
+                sectors, [](const auto& each) { return each.imageToHighlight->Tint() == Color::White(); });
+        };
+        ASSERT_TRUE(Driver().RunUntil([&] { return lit() != sectors.end(); }, 1s));
+        EXPECT_EQ(lit() - sectors.begin(), sector);
+        EXPECT_TRUE(IsUnderTip(sector++)) << TipAngle() << " degrees";
         EXPECT_THAT(Texts(), Contains(std::to_string(prize)));
         Play("until GameScreen");
         EXPECT_EQ(Coins(), before + prize);

@@ -1,8 +1,12 @@
+#include "engine/core/Build.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "framework/debug/DebugLabels.h"
 #include "framework/debug/DebugLog.h"
 #include "support/EngineTest.h"
+
+#include <regex>
 
 namespace pindra::tests {
 
@@ -47,6 +51,19 @@ TEST_F(DebugToolsTest, AFullLogKeepsItsWarningsAndTheNewestLines) {
     log.SetLeastType(LogType::Warning);
     RunFrames();
     EXPECT_THAT(Inspection::VisibleTexts(), ElementsAre(HasSubstr("early")));
+}
+
+// A switch that the notice names has to be one that the build has.
+TEST_F(DebugToolsTest, ThePurchasesNoticeNamesNoSwitchThatTheBuildLacks) {
+    page.Object().AddComponent<PurchasesInfoController>(30, page.AddParagraph());
+    RunFrames();
+    const std::string notice = Inspection::VisibleTexts().at(0);
+    EXPECT_THAT(notice, HasSubstr("No purchase history"));
+
+    const std::string build = Files::Read(std::filesystem::path(Build::SourceDirectory()) / "CMakeLists.txt").value();
+    const std::regex name("[A-Z][A-Z0-9]*_[A-Z0-9_]+");
+    for (std::sregex_iterator match(notice.begin(), notice.end(), name), end; match != end; ++match)
+        EXPECT_NE(build.find("option(" + match->str()), std::string::npos) << match->str();
 }
 
 } // namespace

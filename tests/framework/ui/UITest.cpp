@@ -114,12 +114,16 @@ TEST_F(UITest, ReopeningTheCurrentScreenFadesItInAgain) {
     EXPECT_EQ(group.Alpha(), 1);
 }
 
-TEST_F(UITest, UnknownIdsShowNothing) {
-    ui->OpenPopup("Nope");
-    ui->ClosePopup("Nope");
-    ui->OpenScreen("Nope");
-    EXPECT_THAT(TakeNotes(), ElementsAre("A hidden", "changed Nope"));
+// A mistake in the code that names them, which the log names.
+TEST_F(UITest, UnknownIdsShowNothingAndAreLogged) {
+    ui->OpenPopup("NoPopup");
+    ui->ClosePopup("NotOpen");
+    ui->OpenScreen("NoScreen");
+    EXPECT_THAT(TakeNotes(), ElementsAre("A hidden", "changed NoScreen"));
     EXPECT_EQ(ui->CurrentScreenId(), "A");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("popup"), HasSubstr("\"NoPopup\"")),
+                                          AllOf(HasSubstr("popup"), HasSubstr("\"NotOpen\"")),
+                                          AllOf(HasSubstr("screen"), HasSubstr("\"NoScreen\""))));
 }
 
 TEST_F(UITest, ADiscardedScreenIsBuiltAnew) {

@@ -33,6 +33,62 @@ TEST_F(GameFlowTest, EachLossIsReportedOnceAndKeepPlayingLetsTheLevelBeWon) {
     }
 }
 
+TEST_F(GameFlowTest, TheFirstScrewTappedOutAfterALoadOrARestartIsReported) {
+    Json level = Level("RR B", "BRRB", 5);
+    level["ropes"] = {{1, 2}};
+    Load(level);
+    int reports = 0;
+    const LifetimeScope listening;
+    RegisterHandler<MessageGamePerformedFirstActionOnLevel>(listening, [&](const auto&) { ++reports; });
+
+    UseBooster(BoosterId::BoosterDoubleToolbox);
+    Play("wait 2");
+    EXPECT_EQ(reports, 0);
+    Tap({1, 0, 3});
+    EXPECT_EQ(reports, 1);
+
+    Puzzle::Restart(Driver());
+    EXPECT_EQ(reports, 1);
+    Tap({0});
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(GameFlowTest, ABoosterIsAnnouncedOnceALevelWhenItWouldFirstHaveHelped) {
+    using Announced = std::vector<std::string>;
+    const struct {
+        int slots;
+        std::vector<int> taps;
+        Announced announced;
+    } cases[] = {
+        {3, {3}, {}},
+        {3, {2, 1}, {"BoosterExtraHole", "BoosterDoubleToolbox"}},
+        {3, {1, 2}, {"BoosterExtraHole", "BoosterDoubleToolbox"}},
+        {1, {2}, {}}, // The row is full, and the level lost.
+        {3, {0}, {"BoosterHammer"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(each.taps) << " with " << each.slots << " slots");
+        Json level = Level("RRR BBB", "RBGRR", each.slots);
+        level["plates"][4]["position"] = {-3.75, -3.6}; // Over screw 0.
+        level["plates"][4]["layer"] = 11;
+        Load(level);
+        Announced announced;
+        const LifetimeScope listening;
+        RegisterHandler<MessageBoosterIsAvailableOnLevel>(
+            listening,
+            [&](const MessageBoosterIsAvailableOnLevel& message) { announced.push_back(message.boosterId); });
+
+        const auto play = [&] {
+            for (const int hole : each.taps)
+                Tap({hole});
+            return std::exchange(announced, {});
+        };
+        EXPECT_EQ(play(), each.announced);
+        Puzzle::Restart(Driver());
+        EXPECT_EQ(play(), each.announced) << "after a restart";
+    }
+}
+
 TEST_F(GameFlowTest, KeepPlayingAddsFourSlotsAtMostAndARestartTakesThemBack) {
     Load(Level("R", "BBBBBR", 1));
     Tap({0});

@@ -110,6 +110,28 @@ TEST_F(LevelManagerTest, ABrokenLevelIsReportedAndPassedOverAndNeverBlocksTheLoa
     EXPECT_TRUE(GameManager::GameInProgress());
 }
 
+// As play would go on: past the last level comes the first of the repeated tail, and only then the levels before it.
+TEST_F(LevelManagerTest, TheLevelThatPlayWouldComeToNextStandsInForABrokenOne) {
+    Create({Set("a", 40)});
+    // In an order in which no level that a case breaks has been loaded before.
+    const struct {
+        std::set<std::string> broken;
+        int index;
+        const char* shown;
+    } cases[] = {
+        {{"a30", "a31", "a32", "a33", "a34", "a35", "a36", "a37", "a38", "a39"}, 45, "a0"},
+        {{"a39", "a30"}, 39, "a31"},
+        {{"a39"}, 49, "a30"},
+        {{"a5"}, 5, "a6"},
+    };
+    for (const auto& [brokenNow, index, expected] : cases) {
+        broken = brokenNow;
+        Load(index, 4s);
+        EXPECT_EQ(shown.back(), expected) << index;
+        TakeErrors();
+    }
+}
+
 TEST_F(LevelManagerTest, TheNextLevelIsLoadedAheadAndOldOnesAreLetGo) {
     const LevelManager& manager = Create({Set("a", 9)});
     for (int index = 0; index < 4; ++index)

@@ -102,6 +102,11 @@ TEST_F(ShippedLevelsTest, ABadLevelFileStopsTheStart) {
     Json level = Level("R", "R");
     level["colour"] = "Red";
     EXPECT_THROW(Load(level), StartupError);
+
+    level = Level("R", "R");
+    level["tutorial"] = {{"text", "tutorial.juggle"}};
+    EXPECT_THAT([&] { Load(level); },
+                testing::ThrowsMessage<StartupError>(HasSubstr("tutorial.text: expected a term of text/en.json")));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(RemoteConfigControllerTest, AnswersWithTheValuesOfTheMomentAndReportsTheG
     LoadSdk();
     const TelvioManager telvio;
     const RemoteConfigController controller;
-    EXPECT_EQ(AskForValues(), "'' 45");
+    EXPECT_EQ(AskForValues(), "'' 180");
 
     FinishStartUp();
     EXPECT_EQ(AskForValues(), "'hard' 2147483647");

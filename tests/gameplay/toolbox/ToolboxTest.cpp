@@ -72,6 +72,77 @@ TEST_F(ToolboxTest, APartnerLeftBehindMovesAlone) {
     EXPECT_EQ(Holding(), "BY.");
 }
 
+TEST_F(ToolboxTest, ARopedScrewIsNoMoveWhileItsPartnerCannotLeave) {
+    // Screw 1 is tied to screw 0, or with `isCoverTied` to screw 3, which is on a plate over it. The blue one is
+    // tapped.
+    const struct {
+        const char* partner;
+        const char* cover;
+        bool isCoverTied;
+        std::optional<std::string> result;
+    } cases[] = {
+        {"{}", nullptr, false, std::nullopt},
+        {R"({"ice": 5})", nullptr, false, "NoMovesFrozen"},
+        {R"({"shutter": "open"})", nullptr, false, "NoMovesShutter"},
+        {"{}", R"({"ice": 5})", false, "NoMovesFrozen"},
+        {"{}", R"({"shutter": "open"})", false, "NoMovesShutter"},
+        {"{}", "{}", true, "NoMovesRope"},
+        {"{}", R"({"ice": 5})", true, "NoMovesFrozen"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", each.partner, each.cover ? each.cover : "uncovered", each.isCoverTied));
+        Json level = Level("RRR", "RRB", 3);
+        level["ropes"] = {{each.isCoverTied ? 3 : 0, 1}};
+        HoleOf(level, 1).update(Json::parse(each.partner));
+        if (each.cover) {
+            Json cover = Json::parse(R"({"layer": 99, "color": "Gray", "position": [-2.5, -3.6],
+                                         "outline": [[-0.7,-0.7],[0.7,-0.7],[0.7,0.7],[-0.7,0.7]],
+                                         "holes": [{"at": [0, 0.35], "color": "Red"}]})");
+            cover["holes"][0].update(Json::parse(each.cover));
+            level["plates"].push_back(cover);
+        }
+        Load(level);
+        Tap(each.isCoverTied ? std::initializer_list<int>{0, 2} : std::initializer_list<int>{2});
+        EXPECT_EQ(Puzzle::Result(), each.result);
+        if (!each.result)
+            continue;
+
+        // Another chance takes the ice and the shutters, or the ropes, of the top layer away.
+        KeepPlaying();
+        EXPECT_EQ(Puzzle::Result(), std::nullopt);
+        for (const int hole : {3, 0, 1}) {
+            if (std::ranges::count(Puzzle::Screws(), hole) == 1)
+                Tap({hole});
+        }
+        EXPECT_THAT(Puzzle::Screws(), IsEmpty());
+    }
+}
+
+TEST_F(ToolboxTest, ABombLeavingWithItsPartnerDoesNotGoOff) {
+    const struct {
+        int bomb;
+        int tapped;
+        int slots;
+        const char* message;
+    } cases[] = {
+        {1, 0, 3, "win"},
+        {1, 1, 3, "win"},
+        {0, 1, 3, "win"},
+        {1, 0, 1, "lose Bomb"}, // The partner stays behind, and counts the move.
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "bomb on " << each.bomb << ", " << each.tapped << " tapped");
+        Json level = Level(each.slots == 1 ? "B" : "RRR", "RRR", each.slots);
+        level["ropes"] = {{0, 1}};
+        HoleOf(level, each.bomb)["bomb"] = 1;
+        Load(level);
+        Tap({each.tapped});
+        if (each.slots > 1)
+            Tap({2});
+        EXPECT_THAT(TakeMessages(), ElementsAre(each.message));
+    }
+}
+
 TEST_F(ToolboxTest, TheDoubleToolboxFillsTwoBoxesAndSendsThemOffTogether) {
     Load(Level("RR BB G", "BRRBG"));
     Tap({0});

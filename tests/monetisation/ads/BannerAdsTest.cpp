@@ -48,13 +48,15 @@ protected:
     Ref<BannerAdsService> banner;
 };
 
+// Offline, the SDK is asked all the same, so that it loads a banner as soon as it can.
 TEST_F(BannerAdsTest, TheHouseAdStandsInUntilTheSdkHasABannerAndNeverAfter) {
     sdk->hasBanner = true;
     services::Network::SetReachable(false);
     banner->ShowBanner(AdsPlacementKey::Banner);
-    EXPECT_TRUE(IsHouseAdShown()) << "offline, the SDK is not asked";
-    EXPECT_EQ(sdk->shown, std::nullopt);
+    EXPECT_TRUE(IsHouseAdShown());
+    EXPECT_EQ(sdk->shown, AdsPlacementKey::Banner);
 
+    services::Network::SetReachable(true);
     sdk->OnAdLoaded().Raise(AdType::Interstitial);
     EXPECT_TRUE(IsHouseAdShown());
     sdk->OnAdLoaded().Raise(AdType::Banner);
@@ -67,6 +69,35 @@ TEST_F(BannerAdsTest, TheHouseAdStandsInUntilTheSdkHasABannerAndNeverAfter) {
     banner->ShowBanner("elsewhere");
     EXPECT_FALSE(IsHouseAdShown());
     EXPECT_EQ(sdk->shown, "elsewhere");
+}
+
+// What the SDK was asked for behind the house ad goes with it.
+TEST_F(BannerAdsTest, HidingTheHouseAdHidesTheBannerAskedForBehindIt) {
+    sdk->hasBanner = true;
+    services::Network::SetReachable(false);
+    banner->ShowBanner(AdsPlacementKey::Banner);
+    banner->HideBanner();
+    EXPECT_FALSE(IsHouseAdShown());
+    EXPECT_EQ(sdk->shown, std::nullopt);
+
+    sdk->OnAdLoaded().Raise(AdType::Banner);
+    EXPECT_EQ(sdk->shown, std::nullopt) << "it stays hidden until the next show";
+    banner->ShowBanner(AdsPlacementKey::Banner);
+    EXPECT_FALSE(IsHouseAdShown());
+    EXPECT_EQ(sdk->shown, AdsPlacementKey::Banner);
+}
+
+// As when the build has no advertising at all.
+TEST_F(BannerAdsTest, AnSdkWithoutBannersIsNeverAsked) {
+    for (const bool isReachable : {false, true}) {
+        services::Network::SetReachable(isReachable);
+        banner->ShowBanner(AdsPlacementKey::Banner);
+        EXPECT_TRUE(IsHouseAdShown());
+        banner->HideBanner();
+        EXPECT_FALSE(IsHouseAdShown());
+    }
+    EXPECT_EQ(sdk->shown, std::nullopt);
+    EXPECT_EQ(sdk->hideCount, 0);
 }
 
 TEST_F(BannerAdsTest, ABannerThatLoadsWhileNoneShowsStaysHiddenUntilTheNextShow) {

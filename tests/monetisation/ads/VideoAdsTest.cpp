@@ -127,6 +127,11 @@ TEST_F(AdsMinDelayTest, TimeOfPlayIsSummedOverRunsUntilTheMinimumIsReached) {
 
     Boot();
     EXPECT_EQ(leaveAfter(2s), 900);
+
+    // A record from elsewhere can hold a time below nothing, which must not put the first interstitial off.
+    options.initialPreferences = {{"SaveDataAds", R"({"AdsPassedDelayInSec":{"Value":-5000},"Version":"1.0"})"}};
+    Boot();
+    EXPECT_EQ(leaveAfter(2.2s), 2);
 }
 
 } // namespace

@@ -143,6 +143,9 @@ TEST_F(PurchasesTest, ADeferredPurchaseIsGrantedInFullAtTheStartThatFindsItPaid)
     Buy(MiniPack);
     BootWithStore("deferred");
     EXPECT_EQ(Coins(), 100);
+    Buy(MiniPack);
+    EXPECT_THAT(toasts, ElementsAre(Text(PurchaseFailed))) << "it is not sold again while its payment is pending";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DuplicateTransaction")));
 
     BootWithStore("ok");
     EXPECT_EQ(Coins(), 600);

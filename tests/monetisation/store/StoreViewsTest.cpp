@@ -1,9 +1,11 @@
 #include "economy/app/PanelNames.h"
+#include "economy/coins/CoinsService.h"
 #include "economy/config/EconomicsConfig.h"
 #include "framework/ui/UI.h"
 #include "game_support/GameTest.h"
 #include "monetisation/offers/Offer.h"
 #include "monetisation/store/PriceText.h"
+#include "monetisation/store/StoreService.h"
 #include "monetisation/store/UIStoreProduct.h"
 
 namespace pindra::tests {
@@ -20,10 +22,25 @@ protected:
 
     static StoreConfig& Catalogue() { return EconomicsConfig::Current().StoreConfig; }
 
-    void ShowOffer(const char* productId) {
+    void ShowOffer(const char* productId, std::string place = "test") {
         UI::Instance()->OpenPopup(PopupName::EnterLevelOfferPopup,
-                                  Offer{*Catalogue().GetProductConfig(productId), "test"});
+                                  Offer{*Catalogue().GetProductConfig(productId), std::move(place)});
         Play("wait 1");
+    }
+
+    static int Coins() { return ResolveService<CoinsService>().Coins(); }
+};
+
+// Each start is refused by the store for a reason of its own, which the player is told.
+class RefusedPurchaseTest : public GameTest {
+protected:
+    int CountPurchaseEvents(std::string_view name) const {
+        const std::string journal = ReadDataFile("analytics.jsonl");
+        const std::string needle = fmt::format(R"("vendor":"Telvio","event":"{}")", name);
+        int count = 0;
+        for (auto at = journal.find(needle); at != std::string::npos; at = journal.find(needle, at + 1))
+            ++count;
+        return count;
     }
 };
 
@@ -57,6 +74,49 @@ TEST_F(StoreViewsTest, AnOfferThatIsReplacedShowsAndSellsTheNewProduct) {
 
     Play("press Purchase:mini_coins_pack; until StoreConfirm");
     EXPECT_THAT(State()["texts"], Contains("Buy this for $0.99?"));
+}
+
+// Even while a toast tells of the purchase, and the offer's popup stays open behind it.
+TEST_F(StoreViewsTest, AnOfferIsSoldOnce) {
+    ShowOffer(StoreProductId::CoinsPack1_Mini, PurchasePlaceId::OfferEnterLevel);
+    Play("press Purchase:mini_coins_pack; press StoreConfirm; until MessagePopup");
+    EXPECT_THAT(State()["popups"], Contains("EnterLevelOfferPopup"));
+    EXPECT_THAT(State()["buttons"], Not(Contains("Purchase:mini_coins_pack")));
+    Play("wait 3");
+    EXPECT_EQ(Coins(), 600);
+
+    ShowOffer(StoreProductId::CoinsPack1_Mini, PurchasePlaceId::OfferEnterLevel);
+    EXPECT_THAT(State()["buttons"], Contains("Purchase:mini_coins_pack")) << "an offer made anew is for sale";
+}
+
+TEST_F(RefusedPurchaseTest, ACardTheStoreCannotSellSaysWhy) {
+    using enum PurchaseResultMessageType;
+    const struct {
+        const char* services;
+        PurchaseResultMessageType message;
+        int errorEvents;
+    } cases[] = {
+        {R"({"store": "no-account"})", AuthenticationRequired, 1},
+        {R"({"store": "init-fails"})", PurchaseFailed, 1},
+        {R"({"network": false})", NoInternet, 0},
+    };
+    options.run.initialPreferences = {{"VosselGDPR", 1}};
+    for (const auto& [services, message, errorEvents] : cases) {
+        SCOPED_TRACE(services);
+        WriteDataFile("services.json", services);
+        Start();
+        Play("until GameScreen");
+        TakeErrors();
+        const int errorsBefore = CountPurchaseEvents("iap_buy_error");
+
+        UI::Instance()->OpenPopup(PopupName::StorePopup);
+        Play("press Purchase:mini_coins_pack; until MessagePopup");
+        EXPECT_THAT(State()["texts"],
+                    Contains(ResolveService<StoreService>().UIStoreConfig().GetPopupMessage(message)));
+        EXPECT_EQ(CountPurchaseEvents("iap_buy_error") - errorsBefore, errorEvents);
+        Play("wait 3");
+        EXPECT_EQ(State()["popups"], Json::array({"StorePopup"}));
+    }
 }
 
 } // namespace

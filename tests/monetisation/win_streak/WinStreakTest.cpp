@@ -93,8 +93,8 @@ TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
     const int coins = ResolveService<CoinsService>().Coins();
     EXPECT_TRUE(Activation().HandleActivation());
     EXPECT_FALSE(Streak().IsUserJoined());
-    EXPECT_EQ(ResolveService<CoinsService>().Coins() - coins, 2)
-        << "the event is counted first, which turns the rewards, and they are paid as it ends";
+    EXPECT_EQ(ResolveService<CoinsService>().Coins() - coins, 1)
+        << "the rewards that the event showed, though the pause has counted it, paid as it ends";
     EXPECT_EQ(CollectCoins(), 0);
     EXPECT_EQ(std::tuple(Progression().CurrentScore(), Progression().LastSeenScore(), Progression().BestScore()),
               std::tuple(0, 0, 4));
@@ -108,6 +108,9 @@ TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
     EXPECT_TRUE(Activation().HandleActivation());
     EXPECT_EQ(Streak().TryGetActiveExpireTime(), 600s);
     EXPECT_EQ(Activation().HeldOccasionsCount(), 1);
+    Streak().Join(true);
+    Win(3);
+    EXPECT_EQ(CollectCoins(), 2) << "the next event turns the rewards";
 }
 
 } // namespace

@@ -40,6 +40,15 @@ TEST_F(DebugToolsGameTest, TheConsoleCanBeOpenBeforeTheServicesLoadAndWhenTheRun
     Quit();
 }
 
+// A preview of a product that the catalogue lacks opens nothing, and says why.
+TEST_F(DebugToolsGameTest, AnOfferPreviewNamesAProductThatTheCatalogueLacks) {
+    options.run.initialPreferences.insert({"LevelNumber", 4});
+    StartWithTools();
+    Play("until Play; press ScreenTools; press ProductIdField; type x; press ShowOfferPopupEnterLevel");
+    EXPECT_THAT(State()["popups"], IsEmpty());
+    EXPECT_THAT(logLines, Contains(HasSubstr("no product \"game.pindra.handy_offerx\"")));
+}
+
 TEST_F(DebugToolsGameTest, TheLogTabShowsLinesUntilClearedAndTheBoardBeneathTakesNoTaps) {
     StartWithTools();
     Play("until Pause; wait 2");

@@ -56,6 +56,30 @@ TEST_F(AnalyticsTest, OnlyAReturnFromTheBackgroundIsReported) {
     EXPECT_THAT(TakeEvents(), ElementsAre(R"(Telvio app_fg {"time_in_bg":95.5})"));
 }
 
+// The player may set the clock back, in the game or outside it.
+TEST_F(AnalyticsTest, AClockSetBackGivesNoNegativeTimes) {
+    StartSdk();
+    RunFor(5s);
+    WallClock::Move(-1h);
+    RunFor(30s);
+    SetFocused(false);
+    WallClock::Move(-1h);
+    SetFocused(true);
+    AppState::OnForeground().Raise();
+
+    std::vector<double> heartbeats;
+    std::optional<double> away;
+    for (const Json& record : TakeRecords()) {
+        if (record["event"] == "heartbeat")
+            heartbeats.push_back(record["properties"]["ta"].get<double>());
+        else if (record["event"] == "app_fg")
+            away = record["properties"]["time_in_bg"].get<double>();
+    }
+    ASSERT_THAT(heartbeats, testing::SizeIs(1));
+    EXPECT_EQ(heartbeats[0], 0);
+    EXPECT_EQ(away, 0);
+}
+
 TEST_F(AnalyticsTest, ConsentAndTheWaitForItAreReported) {
     StartSdk();
     IAnalyticsUserService& user = *Vossel::Require<IAnalyticsManager>().AnalyticsUserService();

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(RemoteConfigTest, FetchedValuesHideTheDefaultsAndConvert) {
     Publish(R"({"new_inter_timer":30, "new_lvl":null, "on":"Yes", "flag":true, "ratio":2.5, "huge":1e30, "word":"x"})");
-    EXPECT_THAT(Start(), ElementsAre("defaults 45", "fetched 30"));
+    EXPECT_THAT(Start(), ElementsAre("defaults 180", "fetched 30"));
 
     EXPECT_TRUE(RemoteConfigService::GetBool("on") && RemoteConfigService::GetBool("flag"));
     EXPECT_EQ(RemoteConfigService::GetDouble("ratio"), 2.5);
@@ -48,11 +48,11 @@ TEST_F(RemoteConfigTest, AReleaseBuildAsksTheServerEveryTwelveHours) {
         Application::SetDevelopmentBuild(false);
         return Start();
     };
-    EXPECT_THAT(startRelease(), ElementsAre("defaults 45", "fetched 45"));
+    EXPECT_THAT(startRelease(), ElementsAre("defaults 180", "fetched 180"));
 
     Publish(R"({"new_inter_timer":30})");
     Restart();
-    EXPECT_THAT(startRelease(), ElementsAre("defaults 45", "fetched 30"));
+    EXPECT_THAT(startRelease(), ElementsAre("defaults 180", "fetched 30"));
 
     Publish(R"({"new_inter_timer":20})");
     RestartAfter(11h);
@@ -98,22 +98,22 @@ TEST_F(RemoteConfigTest, AFailedActivationIsNotAnnounced) {
         services::ConfigValues values;
     };
     services::IFirebaseRemoteConfig::Use<NeverActivates>();
-    EXPECT_THAT(Start(), ElementsAre("defaults 45"));
+    EXPECT_THAT(Start(), ElementsAre("defaults 180"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Activation failed")));
 }
 
 TEST_F(RemoteConfigTest, WithoutFirebaseTheDefaultsAreStillServed) {
     Publish(R"({"new_inter_timer":30})");
     Settings().analytics.isFirebaseEnabled = false;
-    EXPECT_THAT(Start(), ElementsAre("defaults 45"));
+    EXPECT_THAT(Start(), ElementsAre("defaults 180"));
 
     Restart();
     Settings().core.isAnalyticsEnabled = false;
-    EXPECT_THAT(Start(), ElementsAre("defaults 45"));
+    EXPECT_THAT(Start(), ElementsAre("defaults 180"));
 
     WriteDataFile("services.json", R"({"firebase":"unavailable"})");
     Restart();
-    EXPECT_THAT(Start(), ElementsAre("defaults 45"));
+    EXPECT_THAT(Start(), ElementsAre("defaults 180"));
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Firebase")));
 }
 

@@ -72,7 +72,10 @@ void EconomicsApp::LosePopupGiveUp(LosePopupContext& context) {
         return;
     }
 
-    const auto goBack = [context] {
+    // The offer does not come back while a purchase, here or in the store, holds offers back.
+    const auto goBack = [context]() mutable {
+        if (ResolveService<StoreService>().Offers().IsOffersBlocked())
+            context.Offer.reset();
         UI::Instance()->ClosePopup(PopupName::LoseLivePopup);
         UI::Instance()->OpenPopup(PopupName::LosePopup, context);
     };

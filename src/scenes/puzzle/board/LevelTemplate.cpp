@@ -1,5 +1,6 @@
 #include "scenes/puzzle/board/LevelTemplate.h"
 
+#include "engine/assets/Localization.h"
 #include "engine/core/Polygon.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSpace.h"
@@ -114,8 +115,13 @@ Template LevelTemplate(LevelData level) {
     return [level = std::move(level)](SceneObject& root) { BuildLevel(root, level); };
 }
 
+// The texts are the game's, so the reader of level files, which the level builder shares, leaves them to this.
 Template LoadLevelTemplate(const std::filesystem::path& file) {
-    return LevelTemplate(ReadLevelFile(file));
+    LevelData level = ReadLevelFile(file);
+    if (level.tutorial && !Localization::HasTerm(level.tutorial->text))
+        throw DataError(file.native(), "tutorial.text",
+                        fmt::format("expected a term of text/en.json, not \"{}\"", level.tutorial->text));
+    return LevelTemplate(std::move(level));
 }
 
 } // namespace pindra::scenes

@@ -38,12 +38,14 @@ void HeartbeatsCounter::CountTouch() {
 
 HeartbeatData HeartbeatsCounter::Pack() const {
     const auto inTenths = [](Seconds time) { return CSharpUtility::RoundToDecimal(time.count(), 1); };
+    // The player may have set the clock back meanwhile.
+    const Seconds allTime = std::max<Seconds>(WallClock::Now() - _stats.startTime, 0s);
     return {.distance = CSharpUtility::RoundToDecimal(_stats.movedDistance, 2),
             .touchTime = inTenths(_stats.touchTime),
             .nonTouchTime = inTenths(_stats.nonTouchTime),
             .touchCount = _stats.touchCount,
             .nonGameTime = inTenths(_stats.nonGameTime),
-            .allTime = inTenths(WallClock::Now() - _stats.startTime)};
+            .allTime = inTenths(allTime)};
 }
 
 } // namespace pindra::sdk
