@@ -36,7 +36,10 @@ protected:
     // player a life if the game asks for one. False when something had opened over the button before the tap landed.
     bool TapAfter(int frames, std::string_view button, Life life = Life::Coins) {
         const std::optional<Vec2> point = Inspection::PointOnButton(button);
-        EXPECT_TRUE(point) << button;
+        if (!point) {
+            ADD_FAILURE() << "no " << button << " to tap";
+            return false;
+        }
         Driver().RunFrames(frames);
         const Json before = State();
         if (before["screen"] != "MainScreen" || !before["popups"].empty())
