@@ -70,7 +70,8 @@ Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
     if (!_whereabouts.IsAt(Place::Menus))
         co_return;
 
-    // The cycle waits while its last change is unseen: the rewards of an event that has ended are paid on the screen.
+    // The cycle waits while its last change is unseen. An event that has ended has settled its score already, so
+    // putting its screen off, even past a restart, takes nothing from the next one.
     WinStreakService& streak = ResolveService<WinStreakService>();
     if (!_isWinStreakScreenDue)
         _isWinStreakScreenDue = streak.Activation().HandleActivation();
