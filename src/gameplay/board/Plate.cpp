@@ -69,11 +69,23 @@ void Plate::OnStart() {
     }
 }
 
+bool Plate::IsHeld() const {
+    return std::ranges::any_of(_hinges, [](const Ref<Hinge>& hinge) { return hinge && hinge->Joint().IsEnabled(); });
+}
+
+// A plate that came to rest on another of its layer would hide the screws beneath it for good.
 void Plate::Loosen() {
-    const bool isHeld =
-        std::ranges::any_of(_hinges, [](const Ref<Hinge>& hinge) { return hinge && hinge->Joint().IsEnabled(); });
+    const bool isHeld = IsHeld();
     Body().SetDamping(isHeld ? HangingDamping : FallingDamping);
+    if (!isHeld) {
+        for (Collider* const collider : Object().GetComponentsInChildren<Collider>())
+            collider->SetPushing(false);
+    }
     Body().SetType(BodyType::Dynamic);
+}
+
+bool Plate::IsLoose() const {
+    return !_hinges.empty() && !IsHeld() && !_isBreaking && Object().IsActiveInHierarchy();
 }
 
 bool Plate::IsMoving() const {

@@ -45,8 +45,12 @@ public:
 
     RigidBody& Body() const { return Object().RequireComponent<RigidBody>(); }
 
-    // Hands the plate to the simulation, after one of its hinges has let go.
+    // Hands the plate to the simulation, after one of its hinges has let go. Once none holds it, it falls through
+    // everything until the destroyer below the board takes it.
     void Loosen();
+
+    // No screw holds it any more, and it is still on the board: it falls.
+    bool IsLoose() const;
 
     // Whether it swings, falls or breaks.
     bool IsMoving() const;
@@ -60,6 +64,7 @@ private:
     void ShowFracture(float progress, SceneObject& pivot);
     void FractureComplete(SceneObject& pivot);
     float EffectScale() const;
+    bool IsHeld() const;
 
     Parts _parts;
     std::vector<Ref<Hinge>> _hinges;
