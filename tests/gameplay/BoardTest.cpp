@@ -113,25 +113,25 @@ TEST_F(BoardTest, ATapTakesTheScrewInFrontAndForgivesANearMiss) {
     EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 2));
 }
 
-TEST_F(BoardTest, APlateHoldsOnTwoScrewsHangsFromOneAndLandsOnlyOnItsOwnLayer) {
+TEST_F(BoardTest, APlateHoldsOnTwoScrewsSwingsAgainstItsLayerOnOneAndFallsThroughAllFromNone) {
     Json level = Board();
     AddPlate(level, 2, {{-3, 3}, {1, 4}}, {{-2.5f, 3.5f}, {-1.5f, 3.5f}, {0.5f, 3.5f}});
-    AddPlate(level, 1, {{-4, 0}, {4, 1}}, {{-2.5f, 0.5f}});
-    AddPlate(level, 2, {{-4, -5}, {4, -4}}, {{0, -4.5f}});
+    AddPlate(level, 2, {{-4, 1}, {4, 1.5f}}, {{3.5f, 1.25f}});
+    AddPlate(level, 1, {{-4, -2}, {4, -1}}, {{-2.5f, -1.5f}});
     Load(level);
     const Ref<Plate> bar = Plates().front();
 
     Tap({2});
     EXPECT_EQ(Vec2(bar->Object().Position()), Vec2(0));
     Tap({1});
-    EXPECT_NEAR(AngleZ(bar->Object().Rotation()), -90, 1);
-    EXPECT_EQ(Reaction(3), "silent");
+    EXPECT_GT(AngleZ(bar->Object().Rotation()), -45); // On the plate of its own layer below.
+    EXPECT_LT(AngleZ(bar->Object().Rotation()), -15);
+    EXPECT_EQ(Puzzle::LoosePlateCount(), 0);
 
     Tap({0});
-    ASSERT_TRUE(bar);
-    EXPECT_LT(bar->Object().TransformPoint({-1, 3.5f, 0}).y, -1.9f);
-    Tap({4});
-    EXPECT_EQ(Plates().size(), 1u);
+    EXPECT_FALSE(bar);
+    EXPECT_EQ(Plates().size(), 2u);
+    EXPECT_EQ(Puzzle::LoosePlateCount(), 0);
 }
 
 TEST_F(BoardTest, PlatesComeToRestAtTheSameBitOnEveryScreen) {
