@@ -11,6 +11,8 @@
 #include "gameplay/mechanics/ScrewBomb.h"
 #include "gameplay/rope/RopeDescriptor.h"
 
+#include <numbers>
+
 namespace pindra::tests {
 namespace {
 
@@ -50,29 +52,63 @@ protected:
     }
 };
 
-TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateTouchesItAndSilentOnceItIsHidden) {
+// What holds a screw back is what is drawn over it: a higher plate's face, or its side where that shows below the face,
+// over more than the thin dark line around the head. The screw is at the origin, the plate to its left or above it.
+TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsRimAndSilentOnceItIsHidden) {
     const struct {
         int layer;
-        float edge;
+        Rect plate;
         float screwsScale;
         const char* reaction;
     } cases[] = {
-        {6, 0.39f, 1, "moved"},      {6, 0.37f, 1, "Forbidden"}, {6, 0.39f, 1.2f, "Forbidden"},
-        {6, -0.37f, 1, "Forbidden"}, {6, -0.39f, 1, "silent"},   {99, -0.39f, 2, "silent"},
-        {5, -1, 1, "moved"},         {4, -1, 1, "moved"},
+        {6, {{-4, -2}, {-0.39f, 2}}, 1, "moved"},     // Just clear of it.
+        {6, {{-4, -2}, {-0.37f, 2}}, 1, "moved"},     // On the dark line.
+        {6, {{-4, -2}, {-0.32f, 2}}, 1, "Forbidden"}, // Over the rim.
+        {6, {{-4, -2}, {-0.39f, 2}}, 1.2f, "Forbidden"},
+        {6, {{-2, 0.52f}, {2, 4}}, 1, "moved"},
+        {6, {{-2, 0.4f}, {2, 4}}, 1, "Forbidden"}, // The face is clear of it, but its side is not.
+        {6, {{-4, -2}, {0.37f, 2}}, 1, "Forbidden"},
+        {6, {{-4, -2}, {0.39f, 2}}, 1, "silent"},
+        {99, {{-4, -2}, {0.39f, 2}}, 2, "silent"},
+        {5, {{-4, -2}, {1, 2}}, 1, "moved"},
+        {4, {{-4, -2}, {1, 2}}, 1, "moved"},
     };
     for (const int height : {960, 1260}) {
-        for (const auto& [layer, edge, screwsScale, reaction] : cases) {
+        for (int number = 0; number < std::ssize(cases); ++number) {
+            const auto& [layer, plate, screwsScale, reaction] = cases[number];
             Json level = Board();
             level["screwsScale"] = screwsScale;
             level["levelScale"] = height == 960 ? 1 : 0.6;
             AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
-            AddPlate(level, layer, {{edge, -2}, {4, 2}}, {});
+            AddPlate(level, layer, plate, {});
             options.size = glm::ivec2(540, height);
             Load(level);
-            EXPECT_EQ(Reaction(0), reaction) << layer << " " << edge << " " << screwsScale << " " << height;
+            EXPECT_EQ(Reaction(0), reaction) << "case " << number << " at " << height;
         }
     }
+}
+
+// The corner of a plate is drawn rounded, and only what is drawn holds a screw back.
+TEST_F(BoardTest, AScrewBesideTheRoundedCornerOfAPlateIsFree) {
+    // From the screw's centre to the middle of the curve, which lies 0.106 inside the square's corner.
+    for (const float drawn : {0.4f, 0.3f}) {
+        Json level = Board();
+        AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
+        const float corner = (drawn - 0.106f) / std::numbers::sqrt2_v<float>;
+        AddPlate(level, 6, {{-corner - 2, -corner - 2}, {-corner, -corner}}, {});
+        Load(level);
+        EXPECT_EQ(Reaction(0), drawn > 0.38f ? "moved" : "Forbidden") << drawn;
+    }
+}
+
+// The wide margin that forgives a careless finger is not drawn, so it hides nothing.
+TEST_F(BoardTest, AScrewThatShowsBesideAnotherIsRefusedAloud) {
+    Json level = Board();
+    AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
+    AddPlate(level, 6, {{-4, -2}, {0.1f, 2}}, {});
+    AddPlate(level, 7, {{0.45f, -0.45f}, {1.35f, 0.45f}}, {{0.9f, 0}});
+    Load(level);
+    EXPECT_EQ(Reaction(0), "Forbidden");
 }
 
 TEST_F(BoardTest, AHiddenScrewIsSilentHoweverManyLayersLieBetweenItAndItsCover) {

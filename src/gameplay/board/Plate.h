@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/SceneObject.h"
 
+#include <limits>
 #include <vector>
 
 namespace pindra::gameplay {
@@ -30,7 +32,12 @@ public:
     // A plate of a higher number lies above one of a lower.
     int LayerNumber() const { return _parts.n; }
 
-    // The plate of the highest layer above 0 that the circle touches; null when there is none.
+    // The plates that are drawn over the circle: their faces, or their sides where those show below the faces. Only
+    // those whose depth in the world is at most `maxDepth`.
+    static std::vector<Plate*> DrawnOver(Vec2 centre, float radius,
+                                         float maxDepth = std::numeric_limits<float>::infinity());
+
+    // Of those, the one of the highest layer above 0; null when there is none.
     static Plate* HighestAt(Vec2 centre, float radius);
 
     // Null when the plate belongs to no level.
@@ -65,6 +72,7 @@ private:
     void FractureComplete(SceneObject& pivot);
     float EffectScale() const;
     bool IsHeld() const;
+    bool IsDrawnOver(const Collider& face, Vec2 centre, float radius) const;
 
     Parts _parts;
     std::vector<Ref<Hinge>> _hinges;

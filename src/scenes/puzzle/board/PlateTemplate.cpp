@@ -106,12 +106,12 @@ void BuildHole(SceneObject& object, const Hole::Settings& settings, int layer, i
 }
 
 void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole, float levelScale) {
+    // The collider is the face as it is drawn, so that a screw is covered exactly where it looks covered.
+    const std::vector<Vec2> outline = PlateMesh::Rounded(plate.outline);
     object.SetLayer(Layers::Define(BoardLayers::Plates));
     object.AddComponent<RigidBody>(BodyType::Static);
-    object.AddComponent<PolygonCollider>(plate.outline,
-                                         ColliderOptions{.group = plate.layer, .friction = PlateFriction});
+    object.AddComponent<PolygonCollider>(outline, ColliderOptions{.group = plate.layer, .friction = PlateFriction});
 
-    const std::vector<Vec2> outline = PlateMesh::Rounded(plate.outline);
     SceneObject& back = object.CreateChild("Back");
     back.AddComponent<Back>(-PlateThickness * levelScale);
     object.AddComponent<Plate>(Plate::Parts{
