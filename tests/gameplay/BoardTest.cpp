@@ -1,8 +1,10 @@
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/PuzzleTest.h"
+#include "gameplay/board/BoardLayers.h"
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Plate.h"
 #include "gameplay/core/GameEvent.h"
@@ -109,6 +111,33 @@ TEST_F(BoardTest, AScrewThatShowsBesideAnotherIsRefusedAloud) {
     AddPlate(level, 7, {{0.45f, -0.45f}, {1.35f, 0.45f}}, {{0.9f, 0}});
     Load(level);
     EXPECT_EQ(Reaction(0), "Forbidden");
+}
+
+// A refusal must be seen on a phone: the screw moves by a good part of its size, for some tenths of a second, and comes
+// back to rest where it was.
+TEST_F(BoardTest, ARefusedScrewShakesPlainlyForSomeTenthsOfASecond) {
+    Json level = Level("RRRR", "RRR");
+    level["ropes"] = {{1, 2}};
+    CoverFirstHole(level);
+    AddPlate(level, 99, {{-1.6f, -4.5f}, {-0.9f, -3.5f}}, {}); // Over the rope's second screw, but not its first.
+    Load(level);
+    for (const int hole : {0, 1}) {
+        SceneObject& picture = *HoleAt(hole).HingeLink()->Object().FindChild("ScrewPicture");
+        EXPECT_EQ(Reaction(hole), hole == 0 ? Hinge::Forbidden : Hinge::Jump);
+        Puzzle::TapScrew(Driver(), hole);
+        float widest = 0;
+        Seconds lastSeen{};
+        for (const Seconds start = Time::Now(); Time::Now() - start < 1s; Driver().RunFrames(1)) {
+            const float offset = glm::length(picture.LocalPosition()) / ScrewRadius;
+            widest = std::max(widest, offset);
+            if (offset > 0.1f)
+                lastSeen = Time::Now() - start;
+        }
+        EXPECT_GT(widest, 0.4f) << hole;
+        EXPECT_GT(lastSeen, 0.35s) << hole;
+        EXPECT_LT(lastSeen, 0.7s) << hole;
+        EXPECT_LT(glm::length(picture.LocalPosition()), 1e-4f) << hole;
+    }
 }
 
 TEST_F(BoardTest, AHiddenScrewIsSilentHoweverManyLayersLieBetweenItAndItsCover) {
