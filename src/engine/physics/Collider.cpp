@@ -62,6 +62,7 @@ void Collider::SetPushing(bool isPushing) {
     if (std::exchange(_isPushing, isPushing) == isPushing)
         return;
     for (b2Fixture* const fixture : _fixtures) {
+        fixture->GetBody()->SetAwake(true);
         for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
             const b2Contact& contact = *edge->contact;
             if (contact.IsTouching() && (contact.GetFixtureA() == fixture || contact.GetFixtureB() == fixture))

@@ -35,8 +35,8 @@ public:
 
     int Group() const { return _options.group; }
 
-    // Whether it pushes the others of its group and is pushed by them; a trigger reports it either way. What rested on
-    // it wakes when it stops.
+    // Whether it pushes the others of its group and is pushed by them; a trigger reports it either way. Its body, and
+    // what rested on it, wake when it stops.
     bool IsPushing() const { return _isPushing; }
     void SetPushing(bool isPushing);
 
