@@ -2,7 +2,6 @@
 #include "gameplay/PuzzleTest.h"
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Hole.h"
-#include "gameplay/flight/ScrewMovementManager.h"
 #include "gameplay/levels/LevelData.h"
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/toolbox/BoxController.h"
@@ -140,7 +139,8 @@ TEST_F(ShippedLevelsTest, NoFreedPlateStaysOnTheBoardInAnyOrderOfTaps) {
         Start();
         for (int order = 0; order < 2; ++order) {
             Puzzle::Restart(Driver());
-            for (int move = 1; !Puzzle::Result(); ++move) {
+            // A tap that the game refuses changes nothing, and a few hundred are more than any level needs.
+            for (int move = 1; !Puzzle::Result() && move < 400; ++move) {
                 const std::optional<int> screw = ScrewForTheBox(Driver().Dice());
                 if (!screw)
                     break;
