@@ -1,8 +1,10 @@
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/PuzzleTest.h"
+#include "gameplay/board/BoardLayers.h"
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Plate.h"
 #include "gameplay/core/GameEvent.h"
@@ -10,6 +12,8 @@
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/mechanics/ScrewBomb.h"
 #include "gameplay/rope/RopeDescriptor.h"
+
+#include <numbers>
 
 namespace pindra::tests {
 namespace {
@@ -50,28 +54,89 @@ protected:
     }
 };
 
-TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateTouchesItAndSilentOnceItIsHidden) {
+// What holds a screw back is what is drawn over it: a higher plate's face, or its side where that shows below the face,
+// over more than the thin dark line around the head. The screw is at the origin, the plate to its left or above it.
+TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsRimAndSilentOnceItIsHidden) {
     const struct {
         int layer;
-        float edge;
+        Rect plate;
         float screwsScale;
         const char* reaction;
     } cases[] = {
-        {6, 0.39f, 1, "moved"},      {6, 0.37f, 1, "Forbidden"}, {6, 0.39f, 1.2f, "Forbidden"},
-        {6, -0.37f, 1, "Forbidden"}, {6, -0.39f, 1, "silent"},   {99, -0.39f, 2, "silent"},
-        {5, -1, 1, "moved"},         {4, -1, 1, "moved"},
+        {6, {{-4, -2}, {-0.39f, 2}}, 1, "moved"},     // Just clear of it.
+        {6, {{-4, -2}, {-0.37f, 2}}, 1, "moved"},     // On the dark line.
+        {6, {{-4, -2}, {-0.32f, 2}}, 1, "Forbidden"}, // Over the rim.
+        {6, {{-4, -2}, {-0.39f, 2}}, 1.2f, "Forbidden"},
+        {6, {{-2, 0.52f}, {2, 4}}, 1, "moved"},
+        {6, {{-2, 0.4f}, {2, 4}}, 1, "Forbidden"}, // The face is clear of it, but its side is not.
+        {6, {{-4, -2}, {0.37f, 2}}, 1, "Forbidden"},
+        {6, {{-4, -2}, {0.39f, 2}}, 1, "silent"},
+        {99, {{-4, -2}, {0.39f, 2}}, 2, "silent"},
+        {5, {{-4, -2}, {1, 2}}, 1, "moved"},
+        {4, {{-4, -2}, {1, 2}}, 1, "moved"},
     };
     for (const int height : {960, 1260}) {
-        for (const auto& [layer, edge, screwsScale, reaction] : cases) {
+        for (int number = 0; number < std::ssize(cases); ++number) {
+            const auto& [layer, plate, screwsScale, reaction] = cases[number];
             Json level = Board();
             level["screwsScale"] = screwsScale;
             level["levelScale"] = height == 960 ? 1 : 0.6;
             AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
-            AddPlate(level, layer, {{edge, -2}, {4, 2}}, {});
+            AddPlate(level, layer, plate, {});
             options.size = glm::ivec2(540, height);
             Load(level);
-            EXPECT_EQ(Reaction(0), reaction) << layer << " " << edge << " " << screwsScale << " " << height;
+            EXPECT_EQ(Reaction(0), reaction) << "case " << number << " at " << height;
         }
+    }
+}
+
+// The corner of a plate is drawn rounded, and only what is drawn holds a screw back.
+TEST_F(BoardTest, AScrewBesideTheRoundedCornerOfAPlateIsFree) {
+    // From the screw's centre to the middle of the curve, which lies 0.106 inside the square's corner.
+    for (const float drawn : {0.4f, 0.3f}) {
+        Json level = Board();
+        AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
+        const float corner = (drawn - 0.106f) / std::numbers::sqrt2_v<float>;
+        AddPlate(level, 6, {{-corner - 2, -corner - 2}, {-corner, -corner}}, {});
+        Load(level);
+        EXPECT_EQ(Reaction(0), drawn > 0.38f ? "moved" : "Forbidden") << drawn;
+    }
+}
+
+// The wide margin that forgives a careless finger is not drawn, so it hides nothing.
+TEST_F(BoardTest, AScrewThatShowsBesideAnotherIsRefusedAloud) {
+    Json level = Board();
+    AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
+    AddPlate(level, 6, {{-4, -2}, {0.1f, 2}}, {});
+    AddPlate(level, 7, {{0.45f, -0.45f}, {1.35f, 0.45f}}, {{0.9f, 0}});
+    Load(level);
+    EXPECT_EQ(Reaction(0), "Forbidden");
+}
+
+// A refusal must be seen on a phone: the screw moves by a good part of its size, for some tenths of a second, and comes
+// back to rest where it was.
+TEST_F(BoardTest, ARefusedScrewShakesPlainlyForSomeTenthsOfASecond) {
+    Json level = Level("RRRR", "RRR");
+    level["ropes"] = {{1, 2}};
+    CoverFirstHole(level);
+    AddPlate(level, 99, {{-1.6f, -4.5f}, {-0.9f, -3.5f}}, {}); // Over the rope's second screw, but not its first.
+    Load(level);
+    for (const int hole : {0, 1}) {
+        SceneObject& picture = *HoleAt(hole).HingeLink()->Object().FindChild("ScrewPicture");
+        EXPECT_EQ(Reaction(hole), hole == 0 ? Hinge::Forbidden : Hinge::Jump);
+        Puzzle::TapScrew(Driver(), hole);
+        float widest = 0;
+        Seconds lastSeen{};
+        for (const Seconds start = Time::Now(); Time::Now() - start < 1s; Driver().RunFrames(1)) {
+            const float offset = glm::length(picture.LocalPosition()) / ScrewRadius;
+            widest = std::max(widest, offset);
+            if (offset > 0.1f)
+                lastSeen = Time::Now() - start;
+        }
+        EXPECT_GT(widest, 0.4f) << hole;
+        EXPECT_GT(lastSeen, 0.35s) << hole;
+        EXPECT_LT(lastSeen, 0.7s) << hole;
+        EXPECT_LT(glm::length(picture.LocalPosition()), 1e-4f) << hole;
     }
 }
 
@@ -113,25 +178,25 @@ TEST_F(BoardTest, ATapTakesTheScrewInFrontAndForgivesANearMiss) {
     EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 2));
 }
 
-TEST_F(BoardTest, APlateHoldsOnTwoScrewsHangsFromOneAndLandsOnlyOnItsOwnLayer) {
+TEST_F(BoardTest, APlateHoldsOnTwoScrewsSwingsAgainstItsLayerOnOneAndFallsThroughAllFromNone) {
     Json level = Board();
     AddPlate(level, 2, {{-3, 3}, {1, 4}}, {{-2.5f, 3.5f}, {-1.5f, 3.5f}, {0.5f, 3.5f}});
-    AddPlate(level, 1, {{-4, 0}, {4, 1}}, {{-2.5f, 0.5f}});
-    AddPlate(level, 2, {{-4, -5}, {4, -4}}, {{0, -4.5f}});
+    AddPlate(level, 2, {{-4, 1}, {4, 1.5f}}, {{3.5f, 1.25f}});
+    AddPlate(level, 1, {{-4, -2}, {4, -1}}, {{-2.5f, -1.5f}});
     Load(level);
     const Ref<Plate> bar = Plates().front();
 
     Tap({2});
     EXPECT_EQ(Vec2(bar->Object().Position()), Vec2(0));
     Tap({1});
-    EXPECT_NEAR(AngleZ(bar->Object().Rotation()), -90, 1);
-    EXPECT_EQ(Reaction(3), "silent");
+    EXPECT_GT(AngleZ(bar->Object().Rotation()), -45); // On the plate of its own layer below.
+    EXPECT_LT(AngleZ(bar->Object().Rotation()), -15);
+    EXPECT_EQ(Puzzle::LoosePlateCount(), 0);
 
     Tap({0});
-    ASSERT_TRUE(bar);
-    EXPECT_LT(bar->Object().TransformPoint({-1, 3.5f, 0}).y, -1.9f);
-    Tap({4});
-    EXPECT_EQ(Plates().size(), 1u);
+    EXPECT_FALSE(bar);
+    EXPECT_EQ(Plates().size(), 2u);
+    EXPECT_EQ(Puzzle::LoosePlateCount(), 0);
 }
 
 TEST_F(BoardTest, PlatesComeToRestAtTheSameBitOnEveryScreen) {

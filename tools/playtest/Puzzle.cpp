@@ -78,6 +78,10 @@ std::vector<int> Screws() {
     return numbers;
 }
 
+int LoosePlateCount() {
+    return RequireLevel().LoosePlateCount();
+}
+
 Vec2 ScreenPointOf(int hole) {
     const LevelDescriptor& level = RequireLevel();
     if (hole < 0 || hole >= std::ssize(level.Holes()))

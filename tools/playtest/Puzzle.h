@@ -36,6 +36,9 @@ std::vector<gameplay::ColorType> Holding();
 // The holes that still hold a screw, ascending.
 std::vector<int> Screws();
 
+// The plates that no screw holds any more and that are still on the board.
+int LoosePlateCount();
+
 // In `Screen` pixels. Like those below, it fails without a level.
 Vec2 ScreenPointOf(int hole);
 void TapScrew(Driver& driver, int hole);

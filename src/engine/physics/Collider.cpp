@@ -58,6 +58,20 @@ std::span<Collider* const> Collider::AllEnabled() {
     return *enabledColliders;
 }
 
+void Collider::SetPushing(bool isPushing) {
+    if (std::exchange(_isPushing, isPushing) == isPushing)
+        return;
+    for (b2Fixture* const fixture : _fixtures) {
+        fixture->GetBody()->SetAwake(true);
+        for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
+            const b2Contact& contact = *edge->contact;
+            if (contact.IsTouching() && (contact.GetFixtureA() == fixture || contact.GetFixtureB() == fixture))
+                edge->other->SetAwake(true);
+        }
+        fixture->Refilter();
+    }
+}
+
 void Collider::AddFixture(const b2Shape& shape) {
     b2FixtureDef definition;
     definition.shape = &shape;
@@ -99,8 +113,8 @@ void Collider::FindEntangled() {
 }
 
 bool Collider::Pushes(const Collider& other) const {
-    return Group() == other.Group() && std::ranges::count(_entangled, Ref(&other)) == 0 &&
-           std::ranges::count(other._entangled, Ref(this)) == 0;
+    return _isPushing && other._isPushing && Group() == other.Group() &&
+           std::ranges::count(_entangled, Ref(&other)) == 0 && std::ranges::count(other._entangled, Ref(this)) == 0;
 }
 
 void Collider::OnDisable() {

@@ -35,6 +35,11 @@ public:
 
     int Group() const { return _options.group; }
 
+    // Whether it pushes the others of its group and is pushed by them; a trigger reports it either way. Its body, and
+    // what rested on it, wake when it stops.
+    bool IsPushing() const { return _isPushing; }
+    void SetPushing(bool isPushing);
+
     // With a circle in the world.
     bool Overlaps(Vec2 centre, float radius) const;
 
@@ -68,6 +73,7 @@ private:
     bool Pushes(const Collider& other) const;
 
     ColliderOptions _options;
+    bool _isPushing = true;
     RigidBody* _body = nullptr; // It detaches its colliders before it goes.
     std::vector<b2Fixture*> _fixtures;
     std::vector<Ref<const Collider>> _entangled;

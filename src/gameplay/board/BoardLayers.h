@@ -8,6 +8,10 @@ namespace pindra::gameplay {
 // In board units, before the level's and the screws' scales.
 inline constexpr float ScrewRadius = 0.38f;
 
+// A plate holds a screw back once it covers its head within the thin dark line around it; one that only touches that
+// line looks clear of it.
+inline constexpr float ScrewRimRadius = 0.353f;
+
 // The physics layers of the board's colliders.
 namespace BoardLayers {
 

@@ -1,7 +1,7 @@
 #include "gameplay/board/Hinge.h"
 
 #include "engine/core/Random.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "gameplay/board/BoardLayers.h"
 #include "gameplay/board/Hole.h"
 #include "gameplay/board/Plate.h"
@@ -31,7 +31,7 @@ void Hinge::SetPlate(Plate& plate) {
 
 bool Hinge::IsHingeOnTopLayer() const {
     const Ref<LevelManager> loader = LevelManager::Instance();
-    const float radius = loader ? ScrewRadius * loader->TotalScale() * loader->ScrewsScale() : ScrewRadius;
+    const float radius = loader ? ScrewRimRadius * loader->TotalScale() * loader->ScrewsScale() : ScrewRimRadius;
     const Plate* const highest = Plate::HighestAt(Object().Position(), radius);
     return _layer >= (highest ? highest->LayerNumber() : 0);
 }
@@ -41,10 +41,10 @@ bool Hinge::IsFullyCovered() const {
     const float radius = loader ? ScrewRadius * loader->TotalScale() : ScrewRadius;
     const Vec3 centre = Object().Position();
 
-    // However far in front: a tall stack of layers is a deep one.
-    const QueryFilter inFront{.layers = BoardLayers::AllButDefault, .maxDepth = centre.z - 0.5f};
+    // By plates however far in front, as a tall stack of layers is a deep one; but not by what is not drawn, such as
+    // the margins of other screws.
     return std::ranges::none_of(CoverSamples, [&](Vec2 sample) {
-        return Physics::OverlapPoint(Vec2(centre) + sample * radius, inFront).empty();
+        return Plate::DrawnOver(Vec2(centre) + sample * radius, 0, centre.z - 0.5f).empty();
     });
 }
 

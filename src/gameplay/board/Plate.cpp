@@ -1,7 +1,7 @@
 #include "gameplay/board/Plate.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
@@ -10,6 +10,7 @@
 #include "gameplay/board/Hinge.h"
 #include "gameplay/core/GameEvent.h"
 #include "gameplay/flow/GameManager.h"
+#include "gameplay/helpers/TransformHelpers.h"
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
 
@@ -37,14 +38,29 @@ void PlayEffect(SceneObject& parent, const Template& build, Vec3 position, Color
 
 } // namespace
 
+std::vector<Plate*> Plate::DrawnOver(Vec2 centre, float radius, float maxDepth) {
+    std::vector<Plate*> plates;
+    for (const Collider* const face : Collider::AllEnabled()) {
+        Plate* const plate = face->Object().GetComponent<Plate>();
+        if (plate && face->Object().Position().z <= maxDepth && plate->IsDrawnOver(*face, centre, radius))
+            plates.push_back(plate);
+    }
+    return plates;
+}
+
 Plate* Plate::HighestAt(Vec2 centre, float radius) {
     Plate* highest = nullptr;
-    for (const Collider* const hit : Physics::OverlapCircle(centre, radius, {.layers = BoardLayers::AllButDefault})) {
-        Plate* const plate = hit->Object().GetComponent<Plate>();
-        if (plate && plate->LayerNumber() > (highest ? highest->LayerNumber() : 0))
+    for (Plate* const plate : DrawnOver(centre, radius)) {
+        if (plate->LayerNumber() > (highest ? highest->LayerNumber() : 0))
             highest = plate;
     }
     return highest;
+}
+
+// The side is the face moved by the offset of the back's picture.
+bool Plate::IsDrawnOver(const Collider& face, Vec2 centre, float radius) const {
+    const Back* const side = _parts.back ? _parts.back->Object().GetComponent<Back>() : nullptr;
+    return face.Overlaps(centre, radius) || (side && face.Overlaps(centre - Vec2(side->Offset()), radius));
 }
 
 SceneObject* Plate::GetLevelRootTransform() const {
@@ -69,11 +85,23 @@ void Plate::OnStart() {
     }
 }
 
+bool Plate::IsHeld() const {
+    return std::ranges::any_of(_hinges, [](const Ref<Hinge>& hinge) { return hinge && hinge->Joint().IsEnabled(); });
+}
+
+// A plate that came to rest on another of its layer would hide the screws beneath it for good.
 void Plate::Loosen() {
-    const bool isHeld =
-        std::ranges::any_of(_hinges, [](const Ref<Hinge>& hinge) { return hinge && hinge->Joint().IsEnabled(); });
+    const bool isHeld = IsHeld();
     Body().SetDamping(isHeld ? HangingDamping : FallingDamping);
+    if (!isHeld) {
+        for (Collider* const collider : Object().GetComponentsInChildren<Collider>())
+            collider->SetPushing(false);
+    }
     Body().SetType(BodyType::Dynamic);
+}
+
+bool Plate::IsLoose() const {
+    return !_hinges.empty() && !IsHeld() && !_isBreaking && Object().IsActiveInHierarchy();
 }
 
 bool Plate::IsMoving() const {

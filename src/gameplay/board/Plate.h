@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/SceneObject.h"
 
+#include <limits>
 #include <vector>
 
 namespace pindra::gameplay {
@@ -30,7 +32,12 @@ public:
     // A plate of a higher number lies above one of a lower.
     int LayerNumber() const { return _parts.n; }
 
-    // The plate of the highest layer above 0 that the circle touches; null when there is none.
+    // The plates that are drawn over the circle: their faces, or their sides where those show below the faces. Only
+    // those whose depth in the world is at most `maxDepth`.
+    static std::vector<Plate*> DrawnOver(Vec2 centre, float radius,
+                                         float maxDepth = std::numeric_limits<float>::infinity());
+
+    // Of those, the one of the highest layer above 0; null when there is none.
     static Plate* HighestAt(Vec2 centre, float radius);
 
     // Null when the plate belongs to no level.
@@ -45,8 +52,12 @@ public:
 
     RigidBody& Body() const { return Object().RequireComponent<RigidBody>(); }
 
-    // Hands the plate to the simulation, after one of its hinges has let go.
+    // Hands the plate to the simulation, after one of its hinges has let go. Once none holds it, it falls through
+    // everything until the destroyer below the board takes it.
     void Loosen();
+
+    // No screw holds it any more, and it is still on the board: it falls.
+    bool IsLoose() const;
 
     // Whether it swings, falls or breaks.
     bool IsMoving() const;
@@ -60,6 +71,8 @@ private:
     void ShowFracture(float progress, SceneObject& pivot);
     void FractureComplete(SceneObject& pivot);
     float EffectScale() const;
+    bool IsHeld() const;
+    bool IsDrawnOver(const Collider& face, Vec2 centre, float radius) const;
 
     Parts _parts;
     std::vector<Ref<Hinge>> _hinges;

@@ -9,7 +9,7 @@ void SetLocalX(SceneObject& object, float x) {
 
 void Back::OnFrame() {
     if (const SceneObject* parent = Object().Parent())
-        Object().SetPosition(parent->Position() + Vec3(0.3f * _delta, _delta, 0.05f));
+        Object().SetPosition(parent->Position() + Offset());
 }
 
 void Buffer::OnFrame() {

@@ -20,6 +20,9 @@ class Back final : public Component {
 public:
     explicit Back(float delta = -0.1f) : _delta(delta) {}
 
+    // From its parent, in the world.
+    Vec3 Offset() const { return {0.3f * _delta, _delta, 0.05f}; }
+
 private:
     void OnFrame() override;
 

@@ -40,6 +40,11 @@ bool LevelDescriptor::IsAnyPlateMoving() const {
     return std::ranges::any_of(_plates, [](const Ref<Plate>& plate) { return plate && plate->IsMoving(); });
 }
 
+int LevelDescriptor::LoosePlateCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_plates, [](const Ref<Plate>& plate) { return plate && plate->IsLoose(); }));
+}
+
 void LevelDescriptor::MakeRopes() {
     const Ref<ResourceManager> resources = ResourceManager::Instance();
     if (!resources)

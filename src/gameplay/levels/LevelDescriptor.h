@@ -55,6 +55,9 @@ public:
     // Whether a plate swings, falls or breaks.
     bool IsAnyPlateMoving() const;
 
+    // The plates that no screw holds any more and that have not yet fallen off the board.
+    int LoosePlateCount() const;
+
     // Ends as soon as a load, restart or unload is asked for.
     Lifetime WhilePlayed() const { return _whilePlayed; }
 

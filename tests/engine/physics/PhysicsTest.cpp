@@ -51,6 +51,30 @@ TEST_F(PhysicsTest, BodiesLandInAConcaveOutlineOfTheirGroupAndFallThroughOthersI
     EXPECT_THAT(entered, ElementsAre(strangerObject));
 }
 
+TEST_F(PhysicsTest, ABodyThatStopsPushingFallsThroughItsGroupIntoATriggerAndWhatLayOnItFollows) {
+    SceneObject& root = CreateObject();
+    AddBody(root, {0, 0, 0}, BodyType::Static, Cup);
+    const Ref<RigidBody> lower = &AddBody(root, {0, 3, 0}, BodyType::Dynamic, Bar);
+    const RigidBody& upper = AddBody(root, {0, 5, 0}, BodyType::Dynamic, Bar);
+    int entered = 0;
+    AddBody(root, {0, -6, 0}, BodyType::Static, Cup, {.isTrigger = true})
+        .Object()
+        .RequireComponent<Collider>()
+        .TriggerEntered.Subscribe(root, [&](Collider& other) {
+            ++entered;
+            other.Object().Destroy();
+        });
+    RunFor(5s);
+    ASSERT_FALSE(upper.IsMoving());
+    EXPECT_NEAR(upper.Object().LocalPosition().y, 2.5f, 0.05f);
+
+    lower->Object().RequireComponent<Collider>().SetPushing(false);
+    RunFor(3s);
+    EXPECT_FALSE(lower);
+    EXPECT_EQ(entered, 1);
+    EXPECT_NEAR(upper.Object().LocalPosition().y, 1.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, BodiesThatStartInsideOneAnotherPassThroughButThoseThatOnlyTouchDoNot) {
     SceneObject& root = CreateObject();
     AddBody(root, {0, 0, 0}, BodyType::Static, Bar);

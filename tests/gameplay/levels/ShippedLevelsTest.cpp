@@ -1,6 +1,10 @@
 #include "engine/assets/Assets.h"
 #include "gameplay/PuzzleTest.h"
+#include "gameplay/board/Hinge.h"
+#include "gameplay/board/Hole.h"
 #include "gameplay/levels/LevelData.h"
+#include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/toolbox/BoxController.h"
 #include "scenes/puzzle/PuzzleScene.h"
 
 #include <map>
@@ -94,6 +98,57 @@ TEST_F(ShippedLevelsTest, TheFirstTwelveAreWonByTheirSolutionsOnAShortAndOnATall
             ++options.run.seed;
             Start();
             EXPECT_NO_THROW(Play("solve"));
+        }
+    }
+}
+
+bool IsUnhindered(const Hole& hole) {
+    return hole.HingeLink()->IsHingeOnTopLayer() && !hole.Frozen() && !hole.ShutterLocked();
+}
+
+// A screw that the player can take now, and that the open box takes, if there is one; else any that he can take.
+std::optional<int> ScrewForTheBox(RandomGenerator& dice) {
+    const Box& box = BoxController::Instance()->TargetBox();
+    std::vector<int> free, fitting;
+    for (const int number : Puzzle::Screws()) {
+        const Hole& hole = *Puzzle::Level()->Holes()[number];
+        if (!IsUnhindered(hole) || (hole.LinkedWithRope() && !IsUnhindered(*hole.LinkedHole())))
+            continue;
+        free.push_back(number);
+        if (hole.ScrewColor() == box.ScrewColor() && box.TryGetEmptySlotOfType(hole.ScrewHeadType()))
+            fitting.push_back(number);
+    }
+    const std::vector<int>& choices = fitting.empty() ? free : fitting;
+    if (choices.empty())
+        return std::nullopt;
+    return choices[dice.Range(0, static_cast<int>(choices.size()))];
+}
+
+// However the board is cleared, a plate that no screw holds falls off it and uncovers what lay beneath. The next tap
+// need not wait for a hanging plate to come to rest, only for the freed ones to leave.
+TEST_F(ShippedLevelsTest, NoFreedPlateStaysOnTheBoardInAnyOrderOfTaps) {
+    const auto isReadyForATap = [] {
+        const bool isPlayOver = Puzzle::Result().has_value();
+        return Puzzle::LoosePlateCount() == 0 && (isPlayOver || !BoxController::BoxInMove());
+    };
+    Load(Level("R", "R"));
+    const std::vector<std::string> levels = scenes::ReadLevelSets().defaultSetup->LevelsSetup.levels;
+    for (const std::string& level : levels) {
+        options.levelFile = Assets::Path(level);
+        ++options.run.seed;
+        Start();
+        for (int order = 0; order < 2; ++order) {
+            Puzzle::Restart(Driver());
+            // A tap that the game refuses changes nothing, and a few hundred are more than any level needs.
+            for (int move = 1; !Puzzle::Result() && move < 400; ++move) {
+                const std::optional<int> screw = ScrewForTheBox(Driver().Dice());
+                if (!screw)
+                    break;
+                Puzzle::TapScrew(Driver(), *screw);
+                ASSERT_TRUE(Driver().RunUntil(isReadyForATap, 5s))
+                    << level << ", order " << order << ", move " << move << ": " << Puzzle::LoosePlateCount()
+                    << " plates left lying";
+            }
         }
     }
 }

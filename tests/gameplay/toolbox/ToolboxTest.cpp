@@ -18,7 +18,7 @@ TEST_F(ToolboxTest, AScrewNeedsTheBoxsColourAndAFreeSlotForItsHead) {
 
     Tap({3});
     EXPECT_EQ(State()["puzzle"], Json::parse(R"({"result":null, "box":1, "holding":["Red",null,null,null,null],
-                                                 "screws":[4,5,6]})"));
+                                                 "screws":[4,5,6], "loose":0})"));
     Tap({4, 5, 6});
     EXPECT_THAT(TakeMessages(), ElementsAre("win"));
     EXPECT_EQ(Puzzle::ClosedBoxCount(), 3);

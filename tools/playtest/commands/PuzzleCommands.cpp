@@ -44,6 +44,7 @@ Json PuzzleState() {
         {"box", Puzzle::ClosedBoxCount()},
         {"holding", holding},
         {"screws", Puzzle::Screws()},
+        {"loose", Puzzle::LoosePlateCount()},
     };
 }
 

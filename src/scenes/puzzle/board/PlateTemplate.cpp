@@ -27,25 +27,27 @@ constexpr float PlateFriction = 0.08f;
 // `Back` offsets in the world, so this must stay within the band of the side even when a tall screen shrinks the level.
 constexpr float PlateThickness = 0.085f;
 
+// Plain on a phone's screen: the screw rattles in its hole for half a second, its head twisting to and fro as if it
+// would not turn, or leaps twice against its rope. Both end where they began.
 Animator& AddRefusals(SceneObject& hinge, SceneObject& screw, SceneObject& cross) {
-    const auto wiggle = [&screw, &cross](float t) {
-        const float swing = std::sin(t * 6 * Pi) * (1 - t);
-        screw.SetLocalPosition({0.1f * swing, 0, 0});
-        screw.SetLocalScale(1 + 0.08f * std::sin(t * Pi));
-        cross.SetLocalRotation(RotationZ(30 * swing));
+    const auto rattle = [&screw, &cross](float t) {
+        const float swing = std::sin(t * 6 * Pi) * (1 - t * t);
+        screw.SetLocalPosition({0.2f * swing, 0, 0});
+        screw.SetLocalScale(1 + 0.12f * std::sin(t * Pi));
+        cross.SetLocalRotation(RotationZ(40 * swing));
     };
-    // It leaps, and its rope tugs it back.
     const auto jump = [&screw, &cross](float t) {
-        const float height = std::abs(std::sin(t * t * 2 * Pi)) * (1 - t * t);
-        screw.SetLocalPosition({0, 0.42f * height, 0});
-        screw.SetLocalScale(1 + 0.25f * height);
+        const float height = std::abs(std::sin(t * 2 * Pi)) * (1 - 0.4f * t);
+        const float tug = std::sin(t * 10 * Pi) * t * (1 - t);
+        screw.SetLocalPosition({0.3f * tug, 0.55f * height, 0});
+        screw.SetLocalScale(1 + 0.3f * height);
         cross.SetLocalRotation(RotationZ(50 * height));
     };
 
     auto& animator = hinge.AddComponent<Animator>();
     animator.AddState({.name = "Idle"});
-    animator.AddState({.name = Hinge::Forbidden, .duration = 0.42s, .sample = wiggle});
-    animator.AddState({.name = Hinge::Jump, .duration = 0.45s, .sample = jump});
+    animator.AddState({.name = Hinge::Forbidden, .duration = 0.5s, .sample = rattle});
+    animator.AddState({.name = Hinge::Jump, .duration = 0.6s, .sample = jump});
     animator.AddTransition({.to = Hinge::Forbidden, .trigger = Hinge::Forbidden});
     animator.AddTransition({.to = Hinge::Jump, .trigger = Hinge::Jump});
     return animator;
@@ -106,12 +108,12 @@ void BuildHole(SceneObject& object, const Hole::Settings& settings, int layer, i
 }
 
 void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole, float levelScale) {
+    // The collider is the face as it is drawn, so that a screw is covered exactly where it looks covered.
+    const std::vector<Vec2> outline = PlateMesh::Rounded(plate.outline);
     object.SetLayer(Layers::Define(BoardLayers::Plates));
     object.AddComponent<RigidBody>(BodyType::Static);
-    object.AddComponent<PolygonCollider>(plate.outline,
-                                         ColliderOptions{.group = plate.layer, .friction = PlateFriction});
+    object.AddComponent<PolygonCollider>(outline, ColliderOptions{.group = plate.layer, .friction = PlateFriction});
 
-    const std::vector<Vec2> outline = PlateMesh::Rounded(plate.outline);
     SceneObject& back = object.CreateChild("Back");
     back.AddComponent<Back>(-PlateThickness * levelScale);
     object.AddComponent<Plate>(Plate::Parts{
