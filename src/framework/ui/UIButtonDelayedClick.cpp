@@ -20,6 +20,8 @@ void UIButtonDelayedClick::Recount() {
     const bool isInUse = _isPressed || _isClickRequested;
     if (std::exchange(_isCountedInUse, isInUse) != isInUse)
         *InUseCount += isInUse ? 1 : -1;
+    if (std::exchange(_isCountedPending, _isClickRequested) != _isClickRequested)
+        *PendingClickCount += _isClickRequested ? 1 : -1;
 }
 
 void UIButtonDelayedClick::OnDisable() {
@@ -30,7 +32,7 @@ void UIButtonDelayedClick::OnDisable() {
 }
 
 void UIButtonDelayedClick::OnPointerDown(const PointerEvent&) {
-    _isPressed = PlainButton().AcceptsInput() && !_isClickRequested;
+    _isPressed = PlainButton().AcceptsInput() && !_isClickRequested && *PendingClickCount == 0;
     Recount();
     if (_isPressed)
         DoPointerDown();
@@ -45,7 +47,7 @@ void UIButtonDelayedClick::OnPointerUp(const PointerEvent&) {
 }
 
 void UIButtonDelayedClick::OnPointerClick(const PointerEvent&) {
-    if (PlainButton().AcceptsInput())
+    if (PlainButton().AcceptsInput() && (_isClickRequested || *PendingClickCount == 0))
         _isClickRequested = true;
     Recount();
 }

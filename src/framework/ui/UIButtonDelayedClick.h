@@ -9,7 +9,8 @@ namespace pindra::framework {
 
 // Reports a click only once its release animation has ended, so that the player sees the button spring back before
 // the screen changes. It stands beside a plain `Button`, whose interactable flag gates it. Hiding it drops a click
-// that is still pending.
+// that is still pending. One click is pending at a time: a tap on another button while one springs back is dropped,
+// so that two quick taps never open two things at once.
 class UIButtonDelayedClick : public Component,
                              public IPointerDownHandler,
                              public IPointerUpHandler,
@@ -46,10 +47,12 @@ private:
     void Recount();
 
     static inline RunLocal<int> InUseCount;
+    static inline RunLocal<int> PendingClickCount;
 
     bool _isPressed = false;
     bool _isClickRequested = false;
     bool _isCountedInUse = false;
+    bool _isCountedPending = false;
 };
 
 // Shrinks under the finger.

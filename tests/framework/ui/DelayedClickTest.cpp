@@ -38,6 +38,25 @@ TEST_F(DelayedClickTest, ADoubleTapClicksOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(DelayedClickTest, AnotherButtonTappedWhileOneSpringsBackDoesNothingUntilItHasClicked) {
+    SceneObject& otherObject = AddControl(canvas, "Settings", Vec2(0, 600)).Object();
+    UIButtonScalable& other = otherObject.AddComponent<UIButtonScalable>();
+    int otherClicks = 0;
+    other.OnClick.Subscribe(other, [&] { ++otherClicks; });
+
+    Tap(middle);
+    TapButton("Settings");
+    RunFor(0.05s);
+    EXPECT_EQ(otherObject.LocalScale().x, 1) << "it does not even shrink";
+    RunFor(1s);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(otherClicks, 0);
+
+    TapButton("Settings");
+    RunFor(1s);
+    EXPECT_EQ(otherClicks, 1);
+}
+
 TEST_F(DelayedClickTest, SlidingOffOrBeingSwitchedOffUnderTheFingerSpringsBackWithoutAClick) {
     const std::function<void()> interruptions[] = {[&] { MovePointer({10, 10}); },
                                                    [&] { button.SetInteractable(false); }};
