@@ -343,6 +343,23 @@ TEST_F(BoardTest, TheHammerBreaksTheHighestPlateAndLeavesItsScrews) {
     EXPECT_THAT(Puzzle::Screws(), IsEmpty());
 }
 
+// Of two plates on one layer the later in the file is drawn over the other, and so it is the one that the player aims
+// at.
+TEST_F(BoardTest, TheHammerBreaksThePlateInFrontOfTwoOnOneLayer) {
+    Json level = Board();
+    AddPlate(level, 2, {{-3, -1}, {0.5f, 1}}, {{-2, 0}});
+    AddPlate(level, 2, {{-0.5f, -1}, {3, 1}}, {{2, 0}});
+    Load(level);
+
+    UseBooster(BoosterId::BoosterHammer);
+    const Vec3 between = (Puzzle::Level()->ScrewPosition(0) + Puzzle::Level()->ScrewPosition(1)) / 2.0f;
+    Driver().Tap(Camera::Main()->WorldToScreenPoint(between));
+    ASSERT_TRUE(Puzzle::Settle(Driver()));
+    EXPECT_THAT(TakeMessages(), ElementsAre("used BoosterHammer"));
+    ASSERT_EQ(Plates().size(), 1u);
+    EXPECT_LT(Plates().front()->Object().RequireComponent<PolygonCollider>().Bounds().Centre().x, between.x);
+}
+
 TEST_F(BoardTest, DeveloperKeysWorkOnlyInADevelopmentBuild) {
     Load(Level("RRR", "R"));
     const SceneObject& stud = *HoleAt(0).HingeLink()->ScrewTransform().FindChild("Thread");
