@@ -69,6 +69,7 @@ TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsRimAndSilentOnceItI
         {6, {{-4, -2}, {-0.39f, 2}}, 1.2f, "Forbidden"},
         {6, {{-2, 0.52f}, {2, 4}}, 1, "moved"},
         {6, {{-2, 0.4f}, {2, 4}}, 1, "Forbidden"}, // The face is clear of it, but its side is not.
+        {6, {{-2, 0.45f}, {2, 4}}, 1, "moved"},    // Nor is the side, as thick on a tall screen as on any.
         {6, {{-4, -2}, {0.37f, 2}}, 1, "Forbidden"},
         {6, {{-4, -2}, {0.39f, 2}}, 1, "silent"},
         {99, {{-4, -2}, {0.39f, 2}}, 2, "silent"},
