@@ -69,6 +69,7 @@ TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsRimAndSilentOnceItI
         {6, {{-4, -2}, {-0.39f, 2}}, 1.2f, "Forbidden"},
         {6, {{-2, 0.52f}, {2, 4}}, 1, "moved"},
         {6, {{-2, 0.4f}, {2, 4}}, 1, "Forbidden"}, // The face is clear of it, but its side is not.
+        {6, {{-2, 0.45f}, {2, 4}}, 1, "moved"},    // Nor is the side, as thick on a tall screen as on any.
         {6, {{-4, -2}, {0.37f, 2}}, 1, "Forbidden"},
         {6, {{-4, -2}, {0.39f, 2}}, 1, "silent"},
         {99, {{-4, -2}, {0.39f, 2}}, 2, "silent"},
@@ -341,6 +342,23 @@ TEST_F(BoardTest, TheHammerBreaksTheHighestPlateAndLeavesItsScrews) {
     EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 1, 2));
     Tap({0, 1, 2});
     EXPECT_THAT(Puzzle::Screws(), IsEmpty());
+}
+
+// Of two plates on one layer the later in the file is drawn over the other, and so it is the one that the player aims
+// at.
+TEST_F(BoardTest, TheHammerBreaksThePlateInFrontOfTwoOnOneLayer) {
+    Json level = Board();
+    AddPlate(level, 2, {{-3, -1}, {0.5f, 1}}, {{-2, 0}});
+    AddPlate(level, 2, {{-0.5f, -1}, {3, 1}}, {{2, 0}});
+    Load(level);
+
+    UseBooster(BoosterId::BoosterHammer);
+    const Vec3 between = (Puzzle::Level()->ScrewPosition(0) + Puzzle::Level()->ScrewPosition(1)) / 2.0f;
+    Driver().Tap(Camera::Main()->WorldToScreenPoint(between));
+    ASSERT_TRUE(Puzzle::Settle(Driver()));
+    EXPECT_THAT(TakeMessages(), ElementsAre("used BoosterHammer"));
+    ASSERT_EQ(Plates().size(), 1u);
+    EXPECT_LT(Plates().front()->Object().RequireComponent<PolygonCollider>().Bounds().Centre().x, between.x);
 }
 
 TEST_F(BoardTest, DeveloperKeysWorkOnlyInADevelopmentBuild) {

@@ -51,10 +51,17 @@ std::vector<Plate*> Plate::DrawnOver(Vec2 centre, float radius, float maxDepth) 
 Plate* Plate::HighestAt(Vec2 centre, float radius) {
     Plate* highest = nullptr;
     for (Plate* const plate : DrawnOver(centre, radius)) {
-        if (plate->LayerNumber() > (highest ? highest->LayerNumber() : 0))
+        if (plate->LayerNumber() > 0 && (!highest || plate->LiesOver(*highest)))
             highest = plate;
     }
     return highest;
+}
+
+// Plates of one layer lie at one depth, and the face that was made later is drawn later.
+bool Plate::LiesOver(const Plate& other) const {
+    if (LayerNumber() != other.LayerNumber())
+        return LayerNumber() > other.LayerNumber();
+    return _parts.front->CreationNumber() > other._parts.front->CreationNumber();
 }
 
 // The side is the face moved by the offset of the back's picture.

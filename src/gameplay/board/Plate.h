@@ -37,8 +37,11 @@ public:
     static std::vector<Plate*> DrawnOver(Vec2 centre, float radius,
                                          float maxDepth = std::numeric_limits<float>::infinity());
 
-    // Of those, the one of the highest layer above 0; null when there is none.
+    // Of those, the one on top, of a layer above 0; null when there is none.
     static Plate* HighestAt(Vec2 centre, float radius);
+
+    // Where the two overlap: a plate of a higher layer, and of plates on one layer the one that is drawn last.
+    bool LiesOver(const Plate& other) const;
 
     // Null when the plate belongs to no level.
     SceneObject* GetLevelRootTransform() const;

@@ -102,6 +102,7 @@ void BoxController::OnCreate() {
     GameEvent::ScrewMovementCompleted->Subscribe(this, &BoxController::OnMovementCompleted);
     GameEvent::Boost->Subscribe(this, &BoxController::OnBoost);
     GameEvent::LevelReset->Subscribe(this, &BoxController::ResetSlots);
+    GameEvent::KeepPlaying->Subscribe(this, &BoxController::OnKeepPlaying);
     _parts.anim->CueReached.Subscribe(this, &BoxController::OnCue);
 }
 
@@ -113,6 +114,7 @@ void BoxController::OnFrame() {
 void BoxController::UpdateBoxesOnLevelLoad() {
     _endRoutine.Stop();
     _blockadeCheck.Stop();
+    _resumption.Stop();
     _currentBoxNumber = 0;
     _targetBox = 0;
     _doubleToolbox = false;
@@ -125,16 +127,16 @@ void BoxController::UpdateBoxesOnLevelLoad() {
 
 void BoxController::OnMovementCompleted() {
     CheckLateArrivals();
-    if (!GameManager::GameInProgress())
-        return;
+    if (GameManager::GameInProgress() && !CloseFullBoxes())
+        CheckLose();
+}
 
+bool BoxController::CloseFullBoxes() {
     const bool isFirstFull = TargetBox().BoxIsFull();
     if (!_doubleToolbox) {
         if (isFirstFull)
             ChangeBox();
-        else
-            CheckLose();
-        return;
+        return isFirstFull;
     }
 
     if (isFirstFull)
@@ -144,8 +146,20 @@ void BoxController::OnMovementCompleted() {
         _parts.anim->SetLid(1, true);
     if (isFirstFull && isSecondFull)
         ChangeDoubleBox();
-    else
-        CheckLose();
+    return isFirstFull && isSecondFull;
+}
+
+// The game goes on once every handler of the event has run. Only then can the boxes catch up with the screws that
+// landed while it stood still, as they may after a bomb: else a full box would wait for another screw, and the last
+// one for ever. No loss is looked for here: the player has paid for a move.
+void BoxController::OnKeepPlaying(std::string_view) {
+    _resumption = CoResume().Start();
+}
+
+Task<> BoxController::CoResume() {
+    co_await NextFrame();
+    if (GameManager::GameInProgress())
+        CloseFullBoxes();
 }
 
 void BoxController::OnBoost(BoostType boost) {

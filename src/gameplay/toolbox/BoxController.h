@@ -42,7 +42,8 @@ public:
 
     // No box moves, none is about to take screws from the holding slots, and no verdict waits for a plate.
     bool IsAtRest() const {
-        return !BoxInMove() && !_parts.anim->IsPlaying() && !_endRoutine.IsRunning() && !_blockadeCheck.IsRunning();
+        return !BoxInMove() && !_parts.anim->IsPlaying() && !_endRoutine.IsRunning() && !_blockadeCheck.IsRunning() &&
+               !_resumption.IsRunning();
     }
 
     // The target box's place in the level's queue. It may pass the end of the queue.
@@ -57,6 +58,8 @@ private:
     void OnScrewPress(IScrewHole& pressedSlot) { ScrewPress(pressedSlot, nullptr); }
     void OnMovementCompleted();
     void OnBoost(BoostType boost);
+    void OnKeepPlaying(std::string_view reason);
+    Task<> CoResume();
     void OnCue(ToolboxAnimator::Cue cue);
     void UpdateBoxesOnLevelLoad();
     void ResetSlots() { *_boxInMove = false; }
@@ -65,6 +68,8 @@ private:
     void LinkedScrewsTransition(Hole& pressed, IScrewHole& pressedTarget, Hole& linked, IScrewHole& linkedTarget);
     void LinkedScrewsNoSlotsTransition(Hole& pressed, IScrewHole& pressedTarget);
 
+    // Sends full boxes off, and answers whether it did.
+    bool CloseFullBoxes();
     void StartChange(int boxCount);
     void EndChange(int boxCount);
     void EndDoubleToolbox();
@@ -82,6 +87,7 @@ private:
     Parts _parts;
     TaskHandle _endRoutine;
     TaskHandle _blockadeCheck;
+    TaskHandle _resumption;
     int _currentBoxNumber = 0;
     int _targetBox = 0;
     bool _doubleToolbox = false;

@@ -89,6 +89,25 @@ TEST_F(GameFlowTest, ABoosterIsAnnouncedOnceALevelWhenItWouldFirstHaveHelped) {
     }
 }
 
+// The screw whose move sets the bomb off is still flying, and a quick player may tap another before the loss is shown.
+TEST_F(GameFlowTest, ScrewsThatLandAfterABlastFillTheirBoxOnceTheGameGoesOn) {
+    for (const bool isBombTaken : {false, true}) {
+        SCOPED_TRACE(isBombTaken ? "the bomb taken too" : "the bomb left");
+        Json level = Level("B R", "BR");
+        HoleOf(level, 1)["bomb"] = 1;
+        Load(level);
+
+        Play(isBombTaken ? "screw 0\nscrew 1\nsettle" : "screw 0\nsettle");
+        EXPECT_EQ(State()["puzzle"]["result"], "Bomb");
+        EXPECT_EQ(State()["puzzle"]["box"], 0);
+        KeepPlaying();
+        EXPECT_EQ(State()["puzzle"]["box"], isBombTaken ? 2 : 1);
+        if (!isBombTaken)
+            Tap({1});
+        EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb", "win"));
+    }
+}
+
 TEST_F(GameFlowTest, KeepPlayingAddsFourSlotsAtMostAndARestartTakesThemBack) {
     Load(Level("R", "BBBBBR", 1));
     Tap({0});

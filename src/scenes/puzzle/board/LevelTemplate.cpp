@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsSpace.h"
 #include "gameplay/board/Plate.h"
 #include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/levels/LevelManager.h"
 #include "scenes/puzzle/TutorialTemplate.h"
 #include "scenes/puzzle/board/PlateTemplate.h"
 
@@ -61,13 +62,14 @@ std::vector<Hole*> AddPlates(SceneObject& root, const LevelData& level) {
     for (const PlateData& plate : level.plates)
         layers.insert(plate.layer);
 
+    const float totalScale = level.levelScale * LevelManager::GetScaleAdaptive(level.widthReserve);
     int firstHole = 0;
     for (const PlateData& plate : level.plates) {
         const auto layersAbove = static_cast<float>(std::distance(layers.begin(), layers.find(plate.layer)));
         SceneObject& object = root.CreateChild("Plate");
         object.SetLocalPosition(Vec3(plate.position, (1 + layersAbove * DepthBetweenLayers) / level.levelScale));
         object.SetLocalRotation(RotationZ(plate.rotation));
-        BuildPlate(object, plate, firstHole, level.levelScale);
+        BuildPlate(object, plate, firstHole, totalScale);
         firstHole += static_cast<int>(plate.holes.size());
     }
     return root.GetComponentsInChildren<Hole>();

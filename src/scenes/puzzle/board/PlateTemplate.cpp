@@ -24,7 +24,7 @@ constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float FingerRadius = 0.56f;
 constexpr float PlateFriction = 0.08f;
 
-// `Back` offsets in the world, so this must stay within the band of the side even when a tall screen shrinks the level.
+// In board units. It must stay within the band of the side.
 constexpr float PlateThickness = 0.085f;
 
 // Plain on a phone's screen: the screw rattles in its hole for half a second, its head twisting to and fro as if it
@@ -107,7 +107,7 @@ void BuildHole(SceneObject& object, const Hole::Settings& settings, int layer, i
         settings, Hole::Parts{.hole = drilling, .screw = screwObject, .hingeLink = hinge, .screwComp = screw}));
 }
 
-void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole, float levelScale) {
+void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole, float totalScale) {
     // The collider is the face as it is drawn, so that a screw is covered exactly where it looks covered.
     const std::vector<Vec2> outline = PlateMesh::Rounded(plate.outline);
     object.SetLayer(Layers::Define(BoardLayers::Plates));
@@ -115,7 +115,7 @@ void BuildPlate(SceneObject& object, const PlateData& plate, int firstHole, floa
     object.AddComponent<PolygonCollider>(outline, ColliderOptions{.group = plate.layer, .friction = PlateFriction});
 
     SceneObject& back = object.CreateChild("Back");
-    back.AddComponent<Back>(-PlateThickness * levelScale);
+    back.AddComponent<Back>(-PlateThickness * totalScale);
     object.AddComponent<Plate>(Plate::Parts{
         .front = AddPicture(object.CreateChild("Front"), PlateMesh::Face(outline, plate.rotation), plate,
                             BoardPart::PlateFront),
