@@ -10,6 +10,8 @@ namespace pindra::economy {
 // What the lose popup is opened with, and hands back when the player gives up.
 struct LosePopupContext {
     int CoinsKeepPlayingCost = 0;
+    // Off when keep playing would give nothing, so that it is not sold.
+    bool IsKeepPlayingOffered = true;
     std::optional<economy::LoseReasonConfig> LoseReasonConfig;
     std::optional<monetisation::Offer> Offer;
 

@@ -19,6 +19,7 @@ void UILosePopup::SetData(const std::any& data) {
     _context = *context;
 
     _parts.textKeepPlaying->SetNumber(_context.CoinsKeepPlayingCost);
+    _parts.buttonKeepPlaying->Object().SetActive(_context.IsKeepPlayingOffered);
     if (_context.LoseReasonConfig)
         ShowReason(*_context.LoseReasonConfig);
     ShowOffer(_context.Offer.has_value());

@@ -97,9 +97,12 @@ void GameManager::OnWin() {
     DispatchMessage(MessageGameLevelWin{});
 }
 
-// The bonus slots stay, so that another keep playing adds to them.
+// The bonus slots stay, so that another keep playing adds to them, up to their limit. Past it, a row that is full
+// stays full, so keep playing is of no use there.
 void GameManager::OnLose(std::string_view reason) {
-    DispatchMessage(MessageGameLevelLose{std::string(reason)});
+    const Ref<ExtraSlots> row = ExtraSlots::Instance();
+    const bool isOfUse = reason != LoseReasonId::OutOfSlots || !row || row->CanAddBonusSlots();
+    DispatchMessage(MessageGameLevelLose{std::string(reason), isOfUse});
 }
 
 void GameManager::OnReset() {

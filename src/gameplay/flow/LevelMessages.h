@@ -33,6 +33,8 @@ struct MessageGameLevelWin {};
 
 struct MessageGameLevelLose {
     std::string loseReasonId;
+    // False when keep playing would change nothing: the row is full and can grow no more.
+    bool isKeepPlayingOfUse = true;
 };
 
 // Brackets every popup over a running level. The puzzle itself does not listen.

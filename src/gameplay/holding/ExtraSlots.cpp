@@ -74,12 +74,20 @@ void ExtraSlots::AddBonusSlots() {
     UpdateSlotCount();
 }
 
+bool ExtraSlots::CanAddBonusSlots() const {
+    return SlotCountWith(std::min(_bonusSlots + BonusSlotsPerKeepPlaying, MostBonusSlots)) > _slotCount;
+}
+
 void ExtraSlots::UpdateSlotCount() {
+    _slotCount = SlotCountWith(_bonusSlots);
+    SetSlotsByOffset();
+}
+
+int ExtraSlots::SlotCountWith(int bonusSlots) const {
     const Ref<LevelManager> levels = LevelManager::Instance();
     const int ownCount = levels ? levels->GetCurrentSlotCount() : 1;
     const int rowLength = static_cast<int>(SlotList().size());
-    _slotCount = std::clamp(std::min(ownCount, rowLength) + _bonusSlots, 0, rowLength);
-    SetSlotsByOffset();
+    return std::clamp(std::min(ownCount, rowLength) + bonusSlots, 0, rowLength);
 }
 
 void ExtraSlots::SetSlotsByOffset() {

@@ -43,6 +43,9 @@ public:
     // Takes effect when the slots are next counted.
     void ResetBonusSlots() { _bonusSlots = 0; }
 
+    // Whether keep playing would open another slot of the row: it stops at a limit, and at the row's end.
+    bool CanAddBonusSlots() const;
+
 private:
     static constexpr int BonusSlotsPerKeepPlaying = 2;
     static constexpr int MostBonusSlots = 4;
@@ -57,6 +60,7 @@ private:
     void AddBoostSlot();
     void AddBonusSlots();
     void UpdateSlotCount();
+    int SlotCountWith(int bonusSlots) const;
     void SetSlotsByOffset();
     void UpdateBoostSlotsOffset();
     void ResetSlots();

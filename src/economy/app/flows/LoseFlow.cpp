@@ -40,6 +40,7 @@ void EconomicsApp::OnLevelLose(const MessageGameLevelLose& message) {
     const LoseConfig& lose = Config().LoseConfig;
     UI::Instance()->OpenPopup(PopupName::LosePopup,
                               LosePopupContext{.CoinsKeepPlayingCost = lose.CoinsKeepPlayingCost,
+                                               .IsKeepPlayingOffered = message.isKeepPlayingOfUse,
                                                .LoseReasonConfig = lose.GetLoseReasonConfig(message.loseReasonId),
                                                .Offer = TryGetLoseOffer()});
     PauseLevel();
