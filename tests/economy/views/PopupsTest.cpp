@@ -213,6 +213,32 @@ INSTANTIATE_TEST_SUITE_P(AsTheyShip, FeatureCardTest,
                                          FeatureCard{"gentle", "Bomb", 43}, FeatureCard{"gentle", "SquareScrew", 55}),
                          [](const auto& info) { return info.param.levelSet + info.param.id; });
 
+// Three milestones due at once: each is paid while its own card shows it, whole, and only then the next card comes.
+TEST_F(PopupsTest, TheStreakPaysEachMilestoneWhileItsCardShowsIt) {
+    StartAt(51, {{"SaveDataCoins", R"({"Coins": {"Value": 1410}, "Version": "1.0"})"},
+                 {"SaveDataWinStreak", R"({"IsUserJoined": {"Value": true}, "CurrentScore": {"Value": 20},
+                     "LastSeenScore": {"Value": 5}, "ActiveStateEndTime": {"Value": "2027-03-02T12:00:00"},
+                     "Version": "1.0"})"}});
+    std::vector<std::string> paid;
+    const Subscription watch = ResolveService<CoinsService>().EventCoinsUpdated.Subscribe([&](int coins) {
+        const std::vector<std::string> texts = Texts();
+        const auto shown = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("row!"); });
+        paid.push_back(fmt::format("{} on {}", coins, shown == texts.end() ? "nothing" : *shown));
+    });
+
+    Play("press OpenWinStreak; until WinStreakRewardPopup; wait 1");
+    EXPECT_THAT(Texts(), IsSupersetOf({"10 wins in a row!", "100", "x1"}));
+    Play("press Collect; until Collect; wait 1");
+    EXPECT_THAT(Texts(), IsSupersetOf({"15 wins in a row!", "150", "x1"}));
+    Play("press Collect; until Collect; wait 1");
+    EXPECT_THAT(Texts(), IsSupersetOf({"20 wins in a row!", "300"}));
+    EXPECT_EQ(std::ranges::count(Texts(), "x1"), 3 + 3) << "on the card, and on the track beneath it";
+    Play("press Collect; wait 1");
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_THAT(paid,
+                ElementsAre("1510 on 10 wins in a row!", "1660 on 15 wins in a row!", "1960 on 20 wins in a row!"));
+}
+
 TEST_F(PopupsTest, OutOfLivesSaysHowManyLivesEachButtonGives) {
     StartAt(7, {{"Lives", 0}});
     Play("press Play; wait 2");
