@@ -290,7 +290,7 @@ TEST_F(BoardTest, ABombUnderAPlateLooksWaitingAndCountsAgainOnceUncovered) {
         const std::string& picture = root.RequireComponent<SpriteRenderer>().GetSprite().Name();
         const TextMesh& count = root.RequireComponent<TextMesh>();
         return fmt::format("{} {} {}", picture == "puzzle/board/bomb-waiting" ? "waiting" : picture, count.Text(),
-                           count.Tint() == Color::Hex(0x9aa2bd) ? "grey" : "bright");
+                           count.Tint() == Color::Hex(0xb4bbd0) ? "grey" : "bright");
     };
     Play("wait 0.1");
     EXPECT_EQ(look(0), "waiting 3 grey");

@@ -13,7 +13,7 @@ constexpr int UrgentSteps = 2;
 
 constexpr Color LiveColor = Color::White();
 constexpr Color UrgentColor = Color::Hex(0xff7a66);
-constexpr Color WaitingColor = Color::Hex(0x9aa2bd);
+constexpr Color WaitingColor = Color::Hex(0xb4bbd0);
 
 } // namespace
 
