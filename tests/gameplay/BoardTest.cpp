@@ -2,6 +2,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/PuzzleTest.h"
 #include "gameplay/board/BoardLayers.h"
@@ -272,6 +274,33 @@ TEST_F(BoardTest, ABombCountsTheMovesOfOtherScrewsWhileItIsUncoveredAndInPlace) 
     KeepPlaying();
     EXPECT_FALSE(isBombShown());
     Tap({5});
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+// Under a plate a bomb does not count, and shows it; uncovered it counts, and looks live, by the same test.
+TEST_F(BoardTest, ABombUnderAPlateLooksWaitingAndCountsAgainOnceUncovered) {
+    Json level = Level("RRRRRRRR", "RRRRRR");
+    HoleOf(level, 0)["bomb"] = 3;
+    HoleOf(level, 1)["bomb"] = 5;
+    CoverFirstHole(level);
+    Load(level);
+    const auto look = [](int number) {
+        const ScrewBomb& bomb = *HoleAt(number).HingeLink()->Object().GetComponentInChildren<ScrewBomb>();
+        const SceneObject& root = *bomb.Object().FindChild("BombRoot");
+        const std::string& picture = root.RequireComponent<SpriteRenderer>().GetSprite().Name();
+        const TextMesh& count = root.RequireComponent<TextMesh>();
+        return fmt::format("{} {} {}", picture == "puzzle/board/bomb-waiting" ? "waiting" : picture, count.Text(),
+                           count.Tint() == Color::Hex(0xb4bbd0) ? "grey" : "bright");
+    };
+    Play("wait 0.1");
+    EXPECT_EQ(look(0), "waiting 3 grey");
+    EXPECT_EQ(look(1), "puzzle/board/bomb 5 bright");
+
+    Tap({2, 6}); // The cover's own screw is counted while the cover still lies there.
+    EXPECT_EQ(look(0), "puzzle/board/bomb 3 bright");
+    EXPECT_EQ(look(1), "puzzle/board/bomb 3 bright");
+    Tap({3});
+    EXPECT_EQ(look(0), "puzzle/board/bomb 2 bright");
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 

@@ -100,6 +100,7 @@ public:
     // The main screen.
     Task<> AsyncEnterMainScreen(bool isSkipOffers, Step funcBeforeDailyOffer = {});
     Task<> AsyncHandleWinStreak(bool isForceShowWinStreakScreen);
+    void WinStreakRewardCollect() { _isWinStreakRewardCollected = true; }
     void OpenSettingsPopupFromHome();
 
 private:
@@ -139,6 +140,7 @@ private:
 
     Task<> AsyncTryShowMainDailyOffer();
     Task<> AsyncShowOffer(std::string popupId, monetisation::Offer offer);
+    Task<> AsyncPayWinStreakRewards();
 
     Parts _parts;
     Whereabouts _whereabouts;
@@ -152,6 +154,7 @@ private:
 
     // The event has started or ended, and the player has not been told yet.
     bool _isWinStreakScreenDue = false;
+    bool _isWinStreakRewardCollected = false;
 };
 
 } // namespace pindra::economy

@@ -35,6 +35,7 @@ inline constexpr char EnterLevelOfferPopup[] = "EnterLevelOfferPopup";
 inline constexpr char MainPermanentOfferPopup[] = "MainPermanentOfferPopup";
 inline constexpr char LoseWinStreakProgressPopup[] = "LoseWinStreakProgressPopup";
 inline constexpr char AcquireSingleRewardPopup[] = "AcquireSingleRewardPopup";
+inline constexpr char WinStreakRewardPopup[] = "WinStreakRewardPopup";
 
 } // namespace PopupName
 

@@ -17,6 +17,8 @@ inline constexpr char StarScrew[] = "StarScrew";
 inline constexpr char Rope[] = "Rope";
 inline constexpr char Shutter[] = "Shutter";
 inline constexpr char Ice[] = "Ice";
+inline constexpr char Bomb[] = "Bomb";
+inline constexpr char SquareScrew[] = "SquareScrew";
 
 } // namespace ProgressFeatureId
 
@@ -25,7 +27,7 @@ struct ProgressFeatureEntryConfig {
 
     void Validate(const JsonField& at) const {
         using namespace ProgressFeatureId;
-        at["FeatureId"].RequireOneOf({StarScrew, Rope, Shutter, Ice});
+        at["FeatureId"].RequireOneOf({StarScrew, Rope, Shutter, Ice, Bomb, SquareScrew});
         at["AvailableAfterLevelNumber"].Require(AvailableAfterLevelNumber >= 0, "0 or more");
     }
 

@@ -89,8 +89,12 @@ void Hole::OnScrewMoveWithRope(IScrewHole& from, IScrewHole&, TargetFollower*, b
         OnScrewPress(from);
 }
 
+bool Hole::CountsMoves() const {
+    return _parts.hingeLink->IsHingeOnTopLayer();
+}
+
 void Hole::OnScrewPress(const IScrewHole& from) {
-    if (!HasMechanics() || !_parts.hingeLink->IsHingeOnTopLayer())
+    if (!HasMechanics() || !CountsMoves())
         return;
 
     if (_settings.enableShutter)
@@ -101,6 +105,17 @@ void Hole::OnScrewPress(const IScrewHole& from) {
     // A bomb that has gone off stands at 0, so after a second chance it goes off once more, at -1.
     if (_settings.enableBomb && &from != this && _currentBombSteps >= 0)
         SetBombSteps(_currentBombSteps - 1);
+}
+
+// The bomb shows whether the next move counts for it, by the test that decides that, after everything of the frame has
+// moved. Cover changes only while plates move, and the frame after they stop; a still board costs nothing.
+void Hole::OnLateFrame() {
+    if (!_bomb || !IsScrew())
+        return;
+    const LevelDescriptor* const level = Object().GetComponentInParent<LevelDescriptor>();
+    const bool isMoving = level && level->IsAnyPlateMoving();
+    if (std::exchange(_isBombLookDue, isMoving) || isMoving)
+        _bomb->SetWaiting(!CountsMoves());
 }
 
 void Hole::SetShutterState(bool isClosed) {

@@ -102,6 +102,10 @@ private:
     void OnScrewMove(IScrewHole& from, IScrewHole& to, bool isNear, bool countAsStep);
     void OnScrewMoveWithRope(IScrewHole& from, IScrewHole& to, TargetFollower* follower, bool countAsStep);
     void OnScrewPress(const IScrewHole& from);
+    void OnLateFrame() override;
+
+    // Whether a move counts for the mechanics: while no higher plate lies on the screw.
+    bool CountsMoves() const;
     void OnKeepPlaying(std::string_view reason);
     bool HasMechanics() const { return _settings.enableShutter || _settings.enableIce || _settings.enableBomb; }
 
@@ -119,6 +123,7 @@ private:
     bool _currentShutterBlockState = false;
     int _currentIceParts = 0;
     int _currentBombSteps = 0;
+    bool _isBombLookDue = true; // The board has moved since the bomb's picture last asked.
 };
 
 } // namespace pindra::gameplay

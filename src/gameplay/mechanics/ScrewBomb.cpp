@@ -11,6 +11,10 @@ namespace {
 // From here down the number is red.
 constexpr int UrgentSteps = 2;
 
+constexpr Color LiveColor = Color::White();
+constexpr Color UrgentColor = Color::Hex(0xff7a66);
+constexpr Color WaitingColor = Color::Hex(0xb4bbd0);
+
 } // namespace
 
 void ScrewBomb::Initialization(int steps, int layer) {
@@ -24,14 +28,32 @@ void ScrewBomb::SetBombStepsCount(int steps) {
     const std::string number = std::to_string(steps);
     const bool isTick = !_parts.text->Text().empty() && _parts.text->Text() != number;
     _parts.text->SetText(number);
-    _parts.text->SetTint(steps <= UrgentSteps ? Color::Hex(0xff7a66) : Color::White());
+    _steps = steps;
+    ShowSteps();
+    if (isTick)
+        Pop();
+}
 
-    if (isTick) {
-        SceneObject& root = *_parts.bombRoot;
-        Tweens::Kill(root);
-        root.SetLocalScale(1.35f);
-        Tweens::Scale(root, 1, 0.3s).WithEase(Ease::OutBack);
-    }
+// It pops as it wakes, so that the player sees which bomb has started to count.
+void ScrewBomb::SetWaiting(bool isWaiting) {
+    if (isWaiting == _isWaiting)
+        return;
+    _isWaiting = isWaiting;
+    _parts.sr->SetSprite(Sprite(isWaiting ? "puzzle/board/bomb-waiting" : "puzzle/board/bomb"));
+    ShowSteps();
+    if (!isWaiting)
+        Pop();
+}
+
+void ScrewBomb::ShowSteps() {
+    _parts.text->SetTint(_isWaiting ? WaitingColor : _steps <= UrgentSteps ? UrgentColor : LiveColor);
+}
+
+void ScrewBomb::Pop() {
+    SceneObject& root = *_parts.bombRoot;
+    Tweens::Kill(root);
+    root.SetLocalScale(1.35f);
+    Tweens::Scale(root, 1, 0.3s).WithEase(Ease::OutBack);
 }
 
 void ScrewBomb::BombExplosion() {

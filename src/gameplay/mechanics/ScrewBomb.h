@@ -1,17 +1,19 @@
 #pragma once
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/SceneObject.h"
 
 namespace pindra::gameplay {
 
-// The picture of a bomb, with the number of moves that are left.
+// The picture of a bomb, with the number of moves that are left. Under a higher plate it waits, and looks it: its fuse
+// is out and its number grey.
 class ScrewBomb final : public Component {
 public:
     struct Parts {
         Ref<SceneObject> bombRoot;
         Ref<TextMesh> text;
-        Ref<Drawable> sr;
+        Ref<SpriteRenderer> sr;
         Template blast;
     };
 
@@ -22,8 +24,16 @@ public:
     void SetBombStepsCount(int steps);
     void BombExplosion();
 
+    bool IsWaiting() const { return _isWaiting; }
+    void SetWaiting(bool isWaiting);
+
 private:
+    void ShowSteps();
+    void Pop();
+
     Parts _parts;
+    int _steps = 0;
+    bool _isWaiting = false;
 };
 
 } // namespace pindra::gameplay

@@ -8,8 +8,8 @@
 
 namespace pindra::monetisation {
 
-// Where the player joins the event and sees the track. The rewards in its context have been granted, and are not
-// listed.
+// Where the player joins the event and sees the track. The rewards in its context are due, and the flow pays them over
+// it, a card to each milestone.
 class UIWinStreakScreen final : public Component, public IDataConsumer {
 public:
     struct UIContext {

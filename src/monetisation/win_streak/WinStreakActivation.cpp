@@ -52,12 +52,10 @@ bool WinStreakActivation::HandleActivation() {
 }
 
 void WinStreakActivation::BeginEvent() {
-    // An event that ran out under the player's eyes has left its score behind, with all its rewards paid.
-    SaveDataWinStreak& data = _model->Data();
-    if (_state == ActivationState::Inactive && data.CurrentScore.Value() == data.LastSeenScore.Value()) {
-        data.LastSeenScore.SetValue(0);
-        data.CurrentScore.SetValue(0);
-    }
+    // The last event's score goes with its pause. Its rewards are paid over the pause's screen, each as it shows; one
+    // still left when the next event begins, as under a screen that was open all through the pause, is paid here.
+    if (_state == ActivationState::Inactive)
+        _service->Progression().TryAcquireRewardsAndHandleScore();
 
     _timerInactiveState->ResetEndTime();
     _timerActiveState->SetupEndTime(false);
@@ -72,8 +70,8 @@ void WinStreakActivation::BeginPause() {
     _service->Join(false);
     _model->Data().HeldOccasionsCount.SetValue(SaturatingAdd(HeldOccasionsCount(), 1));
 
-    // Settled as the event ends, whether or not its screen is seen, so that no score is carried into the next one.
-    _service->Progression().TryAcquireRewardsAndHandleScore();
+    // Whatever it left to pay is paid over the screen that the pause brings, which then lets the score go.
+    _service->Progression().SettleScoreOfEndedEvent();
 }
 
 std::optional<TimeSpan> WinStreakActivation::TryGetActiveExpireTime() const {

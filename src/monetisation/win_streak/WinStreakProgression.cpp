@@ -62,24 +62,56 @@ std::vector<economy::RewardConfig> WinStreakProgression::GetAllCurrentRewards() 
     return GetAllRewardsBetweenScore(LastSeenScore(), CurrentScore(), ScoredOccasion());
 }
 
+bool WinStreakProgression::IsOver() const {
+    return _service->Activation().CurrentActivationState() == WinStreakActivation::ActivationState::Inactive;
+}
+
 // The pause has already counted the event that it follows, and whose score it still holds.
 int WinStreakProgression::ScoredOccasion() const {
-    const WinStreakActivation& activation = _service->Activation();
-    const bool isOver = activation.CurrentActivationState() == WinStreakActivation::ActivationState::Inactive;
-    return isOver ? std::max(activation.HeldOccasionsCount() - 1, 0) : activation.HeldOccasionsCount();
+    const int held = _service->Activation().HeldOccasionsCount();
+    return IsOver() ? std::max(held - 1, 0) : held;
+}
+
+std::optional<WinStreakProgression::MilestoneReward> WinStreakProgression::GetNextReward() const {
+    const auto& milestones = _track->Milestones;
+    const auto next = std::ranges::find_if(milestones, [this](const MilestoneConfig& milestone) {
+        return milestone.Score > LastSeenScore() && milestone.Score <= CurrentScore();
+    });
+    if (next == milestones.end())
+        return std::nullopt;
+    return MilestoneReward{next->Score, next->GetRewardConfig(ScoredOccasion())};
+}
+
+bool WinStreakProgression::TryAcquireReward(int milestoneScore) {
+    const std::optional<MilestoneReward> next = GetNextReward();
+    if (!next || next->score != milestoneScore)
+        return false;
+
+    const Preferences::Transaction rewardAndScore;
+    next->reward.Acquire(AnalyticsValueKey::WinStreakReward);
+    Data().LastSeenScore.SetValue(next->score);
+    if (!GetNextReward())
+        Data().LastSeenScore.SetValue(CurrentScore());
+    SettleScoreOfEndedEvent();
+    return true;
+}
+
+void WinStreakProgression::SettleScoreOfEndedEvent() {
+    if (!IsOver() || GetNextReward())
+        return;
+    Data().LastSeenScore.SetValue(0);
+    Data().CurrentScore.SetValue(0);
 }
 
 std::vector<economy::RewardConfig> WinStreakProgression::TryAcquireRewardsAndHandleScore() {
     const Preferences::Transaction rewardsAndScore;
-    std::vector<economy::RewardConfig> rewards = GetAllCurrentRewards();
-    for (const economy::RewardConfig& reward : rewards)
-        reward.Acquire(AnalyticsValueKey::WinStreakReward);
-
-    const bool isOver =
-        _service->Activation().CurrentActivationState() == WinStreakActivation::ActivationState::Inactive;
-    Data().LastSeenScore.SetValue(isOver ? 0 : CurrentScore());
-    if (isOver)
-        Data().CurrentScore.SetValue(0);
+    std::vector<economy::RewardConfig> rewards;
+    while (const std::optional<MilestoneReward> next = GetNextReward()) {
+        rewards.push_back(next->reward);
+        TryAcquireReward(next->score);
+    }
+    Data().LastSeenScore.SetValue(CurrentScore());
+    SettleScoreOfEndedEvent();
     return rewards;
 }
 

@@ -50,7 +50,22 @@ public:
     // Those reached and not yet granted, as the event that they were won in showed them.
     std::vector<economy::RewardConfig> GetAllCurrentRewards() const;
 
-    // Grants and gives them. In the pause the score then starts again from 0.
+    struct MilestoneReward {
+        int score = 0;
+        economy::RewardConfig reward;
+    };
+
+    // The first of them, with its milestone.
+    std::optional<MilestoneReward> GetNextReward() const;
+
+    // Grants that milestone's reward, if it is still due, and moves past it in the same write, so that a reward is paid
+    // once however the payout is broken off. Once the pause has paid the last, the score starts again from 0.
+    bool TryAcquireReward(int milestoneScore);
+
+    // As an event ends: its score starts again from 0 unless it has rewards left to show.
+    void SettleScoreOfEndedEvent();
+
+    // Grants and gives them all, milestone by milestone.
     std::vector<economy::RewardConfig> TryAcquireRewardsAndHandleScore();
 
     void DebugResetBestScore() { Data().BestScore.SetValue(0); }
@@ -60,6 +75,7 @@ private:
 
     // The held count that picks the rewards of the event to which the score belongs.
     int ScoredOccasion() const;
+    bool IsOver() const;
 
     Ref<WinStreakService> _service;
     const WinStreakProgressionConfig* _track = nullptr;

@@ -49,6 +49,7 @@ std::vector<Ref<UIPopup>> AddPopups(SceneObject& popups) {
         AddMainPermanentOfferPopup(popups),
         AddEnterLevelOfferPopup(popups),
         AddLoseWinStreakProgressPopup(popups),
+        AddWinStreakRewardPopup(popups),
         AddMessagePopup(popups),
         AddLoadingPopup(popups),
     };

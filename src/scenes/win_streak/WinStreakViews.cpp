@@ -2,9 +2,14 @@
 
 #include "economy/app/PanelNames.h"
 #include "monetisation/win_streak/UILoseWinStreakProgressPopup.h"
+#include "monetisation/win_streak/UIWinStreakRewardPopup.h"
 #include "monetisation/win_streak/UIWinStreakScreen.h"
 #include "monetisation/win_streak/WinStreakWidgets.h"
+#include "scenes/common/Celebration.h"
+#include "scenes/common/Counters.h"
 #include "scenes/common/EventButton.h"
+#include "scenes/common/RewardFlight.h"
+#include "scenes/store/Prizes.h"
 #include "scenes/theme/Theme.h"
 #include "scenes/win_streak/WinStreakTrack.h"
 
@@ -19,6 +24,9 @@ using ScreenParts = UIWinStreakScreen::Parts;
 
 constexpr float HeadHeight = 590;
 constexpr float FootHeight = 290;
+
+// A coin and every kind of booster side by side, within the card.
+constexpr float PrizeSize = (Sizes::CardContentWidth - BoosterSlotCount * Sizes::SmallGap) / (BoosterSlotCount + 1);
 
 // The track climbs through them.
 void AddClouds(SceneObject& parent) {
@@ -118,6 +126,33 @@ UIPopup& AddLoseWinStreakProgressPopup(SceneObject& popups) {
         .buttonClose = popup.close,
         .buttonLeave = AddButton(popup.body, "Leave", "streak.warning.leave", {.tone = Tones::Red}),
         .buttonRestart = AddButton(popup.body, "Restart", "streak.warning.restart", {.tone = Tones::Red}),
+    });
+}
+
+// The milestone's medal, and under it everything that it pays; the coins fly from their tile to the counter.
+UIPopup& AddWinStreakRewardPopup(SceneObject& popups) {
+    const PopupFrame popup = AddPopup(popups, {.id = PopupName::WinStreakRewardPopup,
+                                               .title = "streak.reward.title",
+                                               .tone = Tones::Orange,
+                                               .closing = Closing::Never});
+    const Showcase medal = AddShowcase(popup.body, "streak/medal", 260);
+    medal.icon.With<PopIn>(0.0f, 0.15s);
+    AddSparkles(medal.root, 420);
+    const auto score = AddLabel(medal.icon, TextStyles::Title).On(Anchor::Centre, {0, Sizes::Rim});
+    const auto wins = AddLabel(popup.body, TextStyles::Body);
+
+    const auto prizes = AddRow(popup.body, Sizes::SmallGap).With<PopIn>(0.0f, 0.3s);
+    const Ref<UIStorePrize> coins = AddPrize(prizes, PrizeSize);
+    const Counter counter = AddTopBar(popup, {.hasLives = false}).coins;
+    const auto flight = AddRewardFlight(coins->Object(), "ui/coin", counter.icon);
+
+    return popup.WithView<UIWinStreakRewardPopup>({
+        .textScore = score,
+        .textWins = wins,
+        .rewardCoins = coins,
+        .rewardBoosters = AddPrizes(prizes, BoosterSlotCount, PrizeSize),
+        .flyInstancerCoins = popup.panel.Object().AddComponent<UIFlyInstancerWrapperCoins>(flight, counter.root),
+        .buttonCollect = AddButton(popup.body, "Collect", "win.collect"),
     });
 }
 

@@ -14,4 +14,7 @@ Node<> AddWinStreakButton(SceneObject& parent);
 void AddWinStreakWarning(SceneObject& column);
 UIPopup& AddLoseWinStreakProgressPopup(SceneObject& popups);
 
+// What one milestone pays.
+UIPopup& AddWinStreakRewardPopup(SceneObject& popups);
+
 } // namespace pindra::scenes

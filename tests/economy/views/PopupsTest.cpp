@@ -163,18 +163,28 @@ TEST_F(PopupsTest, TheCoinsOfAPopupOverALevelCoverNothingOfIt) {
     EXPECT_TRUE(AreOverlapping("Restart", "Top")) << "the button is back";
 }
 
-// The card that brings in a feature, and the hint on the board of the first level that has it, say the same.
-class FeatureWordsTest : public PopupsTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
+struct FeatureCard {
+    std::string levelSet, id;
+    int level;
+};
 
-TEST_P(FeatureWordsTest, AreTheSameOnItsCardAndOnTheBoard) {
-    const auto& [id, level] = GetParam();
+// The card that brings in a feature opens once, before the first level of the set that has it, and says what the
+// hint on that level's board says.
+class FeatureCardTest : public PopupsTest, public testing::WithParamInterface<FeatureCard> {};
+
+TEST_P(FeatureCardTest, OpensOnceBeforeItsFirstLevelWithTheWordsOfTheBoard) {
+    const auto& [levelSet, id, level] = GetParam();
+    if (levelSet != "default")
+        WriteDataFile("remote-config.json", fmt::format(R"({{"new_lvl": "{}"}})", levelSet));
     StartAt(level, {{"LastSeenFeatureUnlockOnLevelNumber", level - 2}});
     const auto& features = EconomicsConfig::Current().ProgressFeaturesConfig.ProgressFeatureList;
-    ASSERT_THAT(features, Contains(testing::Field(&ProgressFeatureEntryConfig::AvailableAfterLevelNumber, level - 1)));
 
     if (std::ranges::count(Buttons(), "OpenMainScreen") > 0)
         Play("press OpenMainScreen"); // Past the win streak's greeting.
     Play("press Play; until ProgressFeatureUnlockedPopup");
+    ASSERT_THAT(features,
+                Contains(AllOf(testing::Field(&ProgressFeatureEntryConfig::FeatureId, id),
+                               testing::Field(&ProgressFeatureEntryConfig::AvailableAfterLevelNumber, level - 1))));
     std::string card = Localization::Text("feature.hint." + id);
     ASSERT_THAT(Texts(), Contains(card)) << "the card has a hint of its own";
 
@@ -185,12 +195,49 @@ TEST_P(FeatureWordsTest, AreTheSameOnItsCardAndOnTheBoard) {
     ASSERT_TRUE(hint) << "the level has a hint";
     std::ranges::replace(card, '\n', ' ');
     EXPECT_EQ(card, hint->Text());
+
+    Play("press Close; wait 1");
+    EXPECT_EQ(State()["popups"], Json::array());
+    Start();
+    Play("until MainScreen; wait 0.5");
+    if (std::ranges::count(Buttons(), "OpenMainScreen") > 0)
+        Play("press OpenMainScreen");
+    Play("press Play; until GameScreen; wait 1");
+    EXPECT_EQ(State()["popups"], Json::array()) << "once";
 }
 
-INSTANTIATE_TEST_SUITE_P(AsTheyShip, FeatureWordsTest,
-                         testing::Values(std::pair("StarScrew", 11), std::pair("Rope", 16), std::pair("Shutter", 22),
-                                         std::pair("Ice", 28)),
-                         [](const auto& info) { return info.param.first; });
+INSTANTIATE_TEST_SUITE_P(AsTheyShip, FeatureCardTest,
+                         testing::Values(FeatureCard{"default", "StarScrew", 11}, FeatureCard{"default", "Rope", 16},
+                                         FeatureCard{"default", "Shutter", 22}, FeatureCard{"default", "Ice", 28},
+                                         FeatureCard{"default", "Bomb", 35}, FeatureCard{"default", "SquareScrew", 45},
+                                         FeatureCard{"gentle", "Bomb", 43}, FeatureCard{"gentle", "SquareScrew", 55}),
+                         [](const auto& info) { return info.param.levelSet + info.param.id; });
+
+// Three milestones due at once: each is paid while its own card shows it, whole, and only then the next card comes.
+TEST_F(PopupsTest, TheStreakPaysEachMilestoneWhileItsCardShowsIt) {
+    StartAt(51, {{"SaveDataCoins", R"({"Coins": {"Value": 1410}, "Version": "1.0"})"},
+                 {"SaveDataWinStreak", R"({"IsUserJoined": {"Value": true}, "CurrentScore": {"Value": 20},
+                     "LastSeenScore": {"Value": 5}, "ActiveStateEndTime": {"Value": "2027-03-02T12:00:00"},
+                     "Version": "1.0"})"}});
+    std::vector<std::string> paid;
+    const Subscription watch = ResolveService<CoinsService>().EventCoinsUpdated.Subscribe([&](int coins) {
+        const std::vector<std::string> texts = Texts();
+        const auto shown = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("row!"); });
+        paid.push_back(fmt::format("{} on {}", coins, shown == texts.end() ? "nothing" : *shown));
+    });
+
+    Play("press OpenWinStreak; until WinStreakRewardPopup; wait 1");
+    EXPECT_THAT(Texts(), IsSupersetOf({"10 wins in a row!", "100", "x1"}));
+    Play("press Collect; until Collect; wait 1");
+    EXPECT_THAT(Texts(), IsSupersetOf({"15 wins in a row!", "150", "x1"}));
+    Play("press Collect; until Collect; wait 1");
+    EXPECT_THAT(Texts(), IsSupersetOf({"20 wins in a row!", "300"}));
+    EXPECT_EQ(std::ranges::count(Texts(), "x1"), 3 + 3) << "on the card, and on the track beneath it";
+    Play("press Collect; wait 1");
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_THAT(paid,
+                ElementsAre("1510 on 10 wins in a row!", "1660 on 15 wins in a row!", "1960 on 20 wins in a row!"));
+}
 
 TEST_F(PopupsTest, OutOfLivesSaysHowManyLivesEachButtonGives) {
     StartAt(7, {{"Lives", 0}});

@@ -70,7 +70,9 @@ LevelNumbers CheckLessons(const LevelsSetup& set) {
     EXPECT_EQ(announced, (LevelNumbers{{"StarScrew", lessons["star"]},
                                        {"Rope", lessons["rope"]},
                                        {"Shutter", lessons["shutter"]},
-                                       {"Ice", lessons["ice"]}}));
+                                       {"Ice", lessons["ice"]},
+                                       {"Bomb", lessons["bomb"]},
+                                       {"SquareScrew", lessons["square"]}}));
     return lessons;
 }
 

@@ -76,6 +76,32 @@ TEST_F(WinStreakTest, MilestonesPayOnceInOneWriteAndOnlyAfterJoining) {
     EXPECT_EQ(CollectCoins(), 50);
 }
 
+// So that a payout broken off between two of them neither pays one twice nor skips one.
+TEST_F(WinStreakTest, EachMilestonePaysInTurnInAWriteOfItsOwn) {
+    Activation().HandleActivation();
+    Streak().Join(true);
+    Win(12);
+    int writes = 0;
+    const Subscription watch = Preferences::Flushed().Subscribe([&](const auto&) { ++writes; });
+    const auto pay = [](int score) {
+        const int before = ResolveService<CoinsService>().Coins();
+        const bool isPaid = Progression().TryAcquireReward(score);
+        return std::pair(isPaid, ResolveService<CoinsService>().Coins() - before);
+    };
+
+    EXPECT_EQ(Progression().GetNextReward().value().score, 3);
+    EXPECT_EQ(pay(5), std::pair(false, 0)) << "not before the one below it";
+    EXPECT_EQ(pay(3), std::pair(true, 1));
+    EXPECT_EQ(pay(3), std::pair(false, 0));
+    EXPECT_EQ(std::pair(writes, Progression().LastSeenScore()), std::pair(1, 3));
+
+    Boot();
+    EXPECT_EQ(pay(5), std::pair(true, 10));
+    EXPECT_EQ(pay(10), std::pair(true, 50));
+    EXPECT_FALSE(Progression().GetNextReward());
+    EXPECT_EQ(Progression().LastSeenScore(), 10);
+}
+
 TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
     ResolveService<ProgressLevelService>().DebugForceSetLevel(11);
     EXPECT_FALSE(Activation().HandleActivation());
@@ -93,9 +119,8 @@ TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
     const int coins = ResolveService<CoinsService>().Coins();
     EXPECT_TRUE(Activation().HandleActivation());
     EXPECT_FALSE(Streak().IsUserJoined());
-    EXPECT_EQ(ResolveService<CoinsService>().Coins() - coins, 1)
-        << "the rewards that the event showed, though the pause has counted it, paid as it ends";
-    EXPECT_EQ(CollectCoins(), 0);
+    EXPECT_EQ(ResolveService<CoinsService>().Coins(), coins) << "the pause leaves them for its screen to show";
+    EXPECT_EQ(CollectCoins(), 1) << "the rewards that the event showed, though the pause has counted it";
     EXPECT_EQ(std::tuple(Progression().CurrentScore(), Progression().LastSeenScore(), Progression().BestScore()),
               std::tuple(0, 0, 4));
 

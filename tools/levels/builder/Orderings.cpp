@@ -18,8 +18,9 @@ constexpr std::array Postponement{0, 20, 40};
 constexpr int Memory = 12;
 
 // The mechanics that have a progress bar and an announcement.
-const std::map<Mechanic, std::string> FeatureIds{
-    {Mechanic::star, "StarScrew"}, {Mechanic::rope, "Rope"}, {Mechanic::shutter, "Shutter"}, {Mechanic::ice, "Ice"}};
+const std::map<Mechanic, std::string> FeatureIds{{Mechanic::star, "StarScrew"},  {Mechanic::rope, "Rope"},
+                                                 {Mechanic::shutter, "Shutter"}, {Mechanic::ice, "Ice"},
+                                                 {Mechanic::bomb, "Bomb"},       {Mechanic::square, "SquareScrew"}};
 
 std::set<Mechanic> MechanicsOf(const LevelData& level) {
     std::set<Mechanic> used;

@@ -3,6 +3,7 @@
 #include "economy/settings/UISettingsPopup.h"
 #include "framework/ui/UI.h"
 #include "monetisation/store/StoreService.h"
+#include "monetisation/win_streak/UIWinStreakRewardPopup.h"
 #include "monetisation/win_streak/UIWinStreakScreen.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
@@ -12,10 +13,9 @@ using namespace monetisation;
 
 namespace {
 
-// Pays the rewards that are due first, so that the screen shows the state they leave.
+// Shows the state that the rewards due will leave; they are paid over it, one milestone at a time.
 void OpenWinStreakScreen(WinStreakService& streak) {
     WinStreakProgression& progression = streak.Progression();
-    std::vector<RewardConfig> rewards = progression.TryAcquireRewardsAndHandleScore();
     UI::Instance()->OpenScreen(ScreenName::WinStreakScreen,
                                UIWinStreakScreen::UIContext{
                                    .CurrentActivationState = streak.Activation().CurrentActivationState(),
@@ -23,10 +23,17 @@ void OpenWinStreakScreen(WinStreakService& streak) {
                                    .CurrentScore = progression.CurrentScore(),
                                    .LastSeenScore = progression.LastSeenScore(),
                                    .BestScore = progression.BestScore(),
-                                   .Rewards = std::move(rewards),
+                                   .Rewards = progression.GetAllCurrentRewards(),
                                    .HeldOccasionsCount = streak.Activation().HeldOccasionsCount(),
                                    .IsHandleWinStreakEventsAndCalls = true,
                                });
+}
+
+// A pause that still owes rewards of the event before it, as when its screen was put off past a restart, shows them
+// before it lets the next event begin.
+bool IsOwingRewards(WinStreakService& streak) {
+    return streak.Activation().CurrentActivationState() == WinStreakActivation::ActivationState::Inactive &&
+           streak.Progression().GetNextReward().has_value();
 }
 
 } // namespace
@@ -74,7 +81,7 @@ Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
     // putting its screen off, even past a restart, takes nothing from the next one.
     WinStreakService& streak = ResolveService<WinStreakService>();
     if (!_isWinStreakScreenDue)
-        _isWinStreakScreenDue = streak.Activation().HandleActivation();
+        _isWinStreakScreenDue = IsOwingRewards(streak) || streak.Activation().HandleActivation();
 
     if (!isForceShowWinStreakScreen &&
         !(co_await _whereabouts.AsyncWaitForTurn(WaitTimeBeforeShow, ScreenName::MainScreen) && _isWinStreakScreenDue))
@@ -83,6 +90,33 @@ Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
     _isWinStreakScreenDue = false;
     _whereabouts.MoveTo(Place::Menus);
     OpenWinStreakScreen(streak);
+    co_await AsyncPayWinStreakRewards();
+}
+
+// Each milestone's reward on a card of its own, paid as the card shows it and never twice. A kill or a move elsewhere
+// breaks the payout off between two cards, and what is left is shown by the next screen.
+Task<> EconomicsApp::AsyncPayWinStreakRewards() {
+    const Lifetime stay = _whereabouts;
+    WinStreakProgression& progression = ResolveService<WinStreakService>().Progression();
+    std::optional<int> shownScore;
+    while (const std::optional<WinStreakProgression::MilestoneReward> next = progression.GetNextReward()) {
+        if (!stay.IsAlive() || next->score == shownScore)
+            co_return;
+        shownScore = next->score;
+        _isWinStreakRewardCollected = false;
+        UI::Instance()->OpenPopup(PopupName::WinStreakRewardPopup,
+                                  UIWinStreakRewardPopup::UIContext{
+                                      .MilestoneScore = next->score,
+                                      .Reward = next->reward,
+                                      .ActionAcquireReward =
+                                          [score = next->score] {
+                                              if (WinStreakService* const streak = FindService<WinStreakService>())
+                                                  streak->Progression().TryAcquireReward(score);
+                                          },
+                                  });
+        co_await _whereabouts.AsyncWaitForPopup(PopupName::WinStreakRewardPopup,
+                                                [this] { return _isWinStreakRewardCollected; });
+    }
 }
 
 void EconomicsApp::OpenSettingsPopupFromHome() {
