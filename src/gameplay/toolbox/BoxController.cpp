@@ -299,11 +299,10 @@ bool BoxController::IsAnotherChanceOfUse(std::string_view reason) const {
         reason == LoseReasonId::NoMovesRope)
         return true; // Such a loss leaves a holding slot free.
 
-    // After a blast, screws may still be landing, and a full box closes once play goes on; a box on its way in takes
+    // After a blast, screws may still be landing, and full boxes go once play goes on; a box on its way in takes
     // screws from the row. What the player then finds cannot be told yet.
-    const auto isFull = [](const Box& box) { return !box.HasEmptySlot(); };
-    if (ScrewMovementManager::ScrewsInMove() > 0 || BoxInMove() || _parts.anim->IsPlaying() || isFull(TargetBox()) ||
-        (_doubleToolbox && isFull(TargetBox(1))))
+    const bool isChangeDue = TargetBox().IsFull() && (!_doubleToolbox || TargetBox(1).IsFull());
+    if (ScrewMovementManager::ScrewsInMove() > 0 || BoxInMove() || _parts.anim->IsPlaying() || isChangeDue)
         return true;
 
     const Ref<LevelManager> levels = LevelManager::Instance();

@@ -127,7 +127,8 @@ TEST_F(GameFlowTest, KeepPlayingAddsFourSlotsAtMostAndARestartTakesThemBack) {
 
 // The row grows by two slots with each keep playing, up to four, and a full row can still take a screw that fits the
 // open box. Keep playing is sold while it would let the player move, and only then. Blue screws fill the row of one
-// slot and then its new slots, two at a time, and the last screw or two wait for the box.
+// slot and then its new slots, two at a time, and the last screw or two wait for the box. With two boxes open, either
+// may take them.
 TEST_F(GameFlowTest, KeepPlayingIsSoldWhileItWouldLetThePlayerMove) {
     using Messages = std::vector<std::string>;
     const struct {
@@ -138,6 +139,12 @@ TEST_F(GameFlowTest, KeepPlayingIsSoldWhileItWouldLetThePlayerMove) {
         const char* mechanic; // Of the first of them.
         Messages messages;
     } cases[] = {
+        {"fits the second",
+         5,
+         "R G",
+         "G",
+         "{}",
+         {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots for good"}},
         {"fits", 5, "R", "R", "{}", {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots", "win"}},
         {"wrong head", 5, "r", "R", "{}", {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots for good"}},
         {"pair fits", 5, "RR", "RR", "{}", {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots", "win"}},
@@ -153,6 +160,10 @@ TEST_F(GameFlowTest, KeepPlayingIsSoldWhileItWouldLetThePlayerMove) {
         if (std::string_view(each.last).size() == 2)
             level["ropes"] = {{each.blues, each.blues + 1}};
         Load(level);
+        if (std::string_view(each.boxes).find(' ') != std::string_view::npos) {
+            UseBooster(BoosterId::BoosterDoubleToolbox);
+            TakeMessages();
+        }
 
         Messages messages;
         for (int hole = 0; hole <= each.blues; ++hole) {
