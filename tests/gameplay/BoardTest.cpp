@@ -13,6 +13,7 @@
 #include "gameplay/mechanics/ScrewBomb.h"
 #include "gameplay/rope/RopeDescriptor.h"
 #include "gameplay/toolbox/BoxController.h"
+#include "gameplay/tutorial/TutorialHand.h"
 
 #include <numbers>
 
@@ -388,6 +389,20 @@ TEST_F(BoardTest, WhatHoldsAScrewDecidesItsTapTheVerdictAndTheHint) {
         EXPECT_EQ(Reaction(0), each.reaction);
         EXPECT_EQ(isHammerHinted, each.isHammerHinted);
     }
+}
+
+// The hand that shows a new player where to tap goes on to the nearest screw that the box would take, and passes over
+// one that its partner's ice holds.
+TEST_F(BoardTest, TheTutorialsHandMovesOnOnlyToAScrewThatNothingHolds) {
+    Json level = Level("RRRR", "RRRR");
+    level["ropes"] = {{1, 2}};
+    HoleOf(level, 2)["ice"] = 3;
+    level["tutorial"] = {{"text", "tutorial.rope"}, {"hole", 0}};
+    Load(level);
+    Tap({0});
+    Play("wait 1");
+    const SceneObject& hand = Scenes::All().GetComponentInChildren<TutorialHand>()->Object();
+    EXPECT_LT(glm::distance(Vec2(hand.Position()), Vec2(HoleAt(3).Object().Position())), 0.01f);
 }
 
 TEST_F(BoardTest, ARopesEndsKeepUpWithTheirScrewsInFlight) {
