@@ -318,6 +318,8 @@ TEST_F(BoardTest, RopedScrewsLeaveOnlyWhenBothCanAndTheirRopeFallsAway) {
 // one, is hole 1 on its right. A gone partner has left alone for the one holding slot.
 TEST_F(BoardTest, WhatHoldsAScrewDecidesItsTapTheVerdictAndTheHint) {
     enum Cover { Uncovered, OverScrew, OverAllOfScrew, OverPartner };
+    const char *const open = R"({"shutter":"open"})", *const shut = R"({"shutter":"closed"})";
+    const char *const ice = R"({"ice":3})", *const blue = R"({"color":"Blue"})";
     const struct {
         const char* name;
         const char* screw;
@@ -329,31 +331,17 @@ TEST_F(BoardTest, WhatHoldsAScrewDecidesItsTapTheVerdictAndTheHint) {
         bool isHammerHinted;
     } cases[] = {
         {"plain", "{}", nullptr, Uncovered, {}, "moved", {}, false},
-        {"open shutter", R"({"shutter":"open"})", nullptr, Uncovered, {}, "moved", {}, false},
-        {"closed shutter",
-         R"({"shutter":"closed"})",
-         nullptr,
-         Uncovered,
-         {Hold::Shutter},
-         "silent",
-         "NoMovesShutter",
-         false},
-        {"frozen", R"({"ice":3})", nullptr, Uncovered, {Hold::Ice}, "Forbidden", "NoMovesFrozen", true},
+        {"open shutter", open, nullptr, Uncovered, {}, "moved", {}, false},
+        {"closed shutter", shut, nullptr, Uncovered, {Hold::Shutter}, "silent", "NoMovesShutter", false},
+        {"frozen", ice, nullptr, Uncovered, {Hold::Ice}, "Forbidden", "NoMovesFrozen", true},
         {"partner free", "{}", "{}", Uncovered, {}, "moved", {}, false},
-        {"partner frozen", "{}", R"({"ice":3})", Uncovered, {Hold::Ice, true}, "Jump", "NoMovesFrozen", true},
-        {"partner shut",
-         "{}",
-         R"({"shutter":"closed"})",
-         Uncovered,
-         {Hold::Shutter, true},
-         "silent",
-         "NoMovesShutter",
-         false},
+        {"partner frozen", "{}", ice, Uncovered, {Hold::Ice, true}, "Jump", "NoMovesFrozen", true},
+        {"partner shut", "{}", shut, Uncovered, {Hold::Shutter, true}, "silent", "NoMovesShutter", false},
         {"partner covered", "{}", "{}", OverPartner, {Hold::Cover, true}, "Jump", "NoMovesRope", true},
-        {"partner gone", R"({"color":"Blue"})", R"({"color":"Blue"})", Uncovered, {}, "moved", {}, false},
+        {"partner gone", blue, blue, Uncovered, {}, "moved", {}, false},
         {"covered", "{}", nullptr, OverScrew, {Hold::Cover}, "Forbidden", {}, true},
         {"covered wholly", "{}", nullptr, OverAllOfScrew, {Hold::Cover}, "silent", {}, false},
-        {"covered, shut", R"({"shutter":"closed"})", nullptr, OverScrew, {Hold::Cover}, "Forbidden", {}, true},
+        {"covered, shut", shut, nullptr, OverScrew, {Hold::Cover}, "Forbidden", {}, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
