@@ -51,7 +51,7 @@ std::optional<std::string_view> FindBlockade() {
         if (hold.by == Hold::Cover && !hold.isPartners)
             continue;
 
-        // A partner under a plate keeps its rope hanging down from it.
+        // A screw whose partner lies under a plate is held by its rope.
         const Hold by = hold.by == Hold::Cover ? Hold::Rope : hold.by;
         const auto index = static_cast<std::size_t>(std::ranges::find(order, by) - order.begin());
         blockade = std::min(blockade.value_or(index), index);
