@@ -14,6 +14,8 @@
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/mechanics/ScrewBomb.h"
 #include "gameplay/rope/RopeDescriptor.h"
+#include "gameplay/toolbox/BoxController.h"
+#include "gameplay/tutorial/TutorialHand.h"
 
 #include <numbers>
 
@@ -316,7 +318,7 @@ TEST_F(BoardTest, ABlastIsReportedThoughItsPlateFallsAwayButNotAfterARestart) {
     Play("screw 1");
     Plates().front()->Object().Destroy();
     Play("wait 1.1");
-    EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("lose Bomb for good")); // No screw is left to fill the box.
 }
 
 TEST_F(BoardTest, RopedScrewsLeaveOnlyWhenBothCanAndTheirRopeFallsAway) {
@@ -338,6 +340,86 @@ TEST_F(BoardTest, RopedScrewsLeaveOnlyWhenBothCanAndTheirRopeFallsAway) {
     EXPECT_THAT(Puzzle::Screws(), ElementsAre(4, 5));
     Play("wait 5");
     EXPECT_FALSE(rope);
+}
+
+// The tap, the verdict on a board without moves, the hammer's hint and the tools all ask the hole what holds its screw,
+// so that none of them lets a screw go that another holds. The screw is hole 0, at the origin; its partner, if it has
+// one, is hole 1 on its right. A gone partner has left alone for the one holding slot.
+TEST_F(BoardTest, WhatHoldsAScrewDecidesItsTapTheVerdictAndTheHint) {
+    enum Cover { Uncovered, OverScrew, OverAllOfScrew, OverPartner };
+    const char *const open = R"({"shutter":"open"})", *const shut = R"({"shutter":"closed"})";
+    const char *const ice = R"({"ice":3})", *const blue = R"({"color":"Blue"})";
+    const struct {
+        const char* name;
+        const char* screw;
+        const char* partner; // Null for none.
+        Cover cover;
+        ScrewHold hold;
+        const char* reaction;
+        std::optional<std::string_view> verdict;
+        bool isHammerHinted;
+    } cases[] = {
+        {"plain", "{}", nullptr, Uncovered, {}, "moved", {}, false},
+        {"open shutter", open, nullptr, Uncovered, {}, "moved", {}, false},
+        {"closed shutter", shut, nullptr, Uncovered, {Hold::Shutter}, "silent", "NoMovesShutter", false},
+        {"frozen", ice, nullptr, Uncovered, {Hold::Ice}, "Forbidden", "NoMovesFrozen", true},
+        {"partner free", "{}", "{}", Uncovered, {}, "moved", {}, false},
+        {"partner frozen", "{}", ice, Uncovered, {Hold::Ice, true}, "Jump", "NoMovesFrozen", true},
+        {"partner shut", "{}", shut, Uncovered, {Hold::Shutter, true}, "silent", "NoMovesShutter", false},
+        {"partner covered", "{}", "{}", OverPartner, {Hold::Cover, true}, "Jump", "NoMovesRope", true},
+        {"partner gone", blue, blue, Uncovered, {}, "moved", {}, false},
+        {"covered", "{}", nullptr, OverScrew, {Hold::Cover}, "Forbidden", {}, true},
+        {"covered wholly", "{}", nullptr, OverAllOfScrew, {Hold::Cover}, "silent", {}, false},
+        {"covered, shut", shut, nullptr, OverScrew, {Hold::Cover}, "Forbidden", {}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const bool isPartnerGone = std::string_view(each.name) == "partner gone";
+        Json level = Level("RRRRRRRRRR", "", isPartnerGone ? 1 : 5);
+        AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
+        HoleOf(level, 0).update(Json::parse(each.screw));
+        if (each.partner) {
+            AddPlate(level, 5, {{2, -1}, {4, 1}}, {{3, 0}});
+            HoleOf(level, 1).update(Json::parse(each.partner));
+            level["ropes"] = {{0, 1}};
+        }
+        if (each.cover == OverScrew || each.cover == OverAllOfScrew)
+            AddPlate(level, 6, {{-4, -2}, {each.cover == OverScrew ? -0.32f : 0.39f, 2}}, {});
+        if (each.cover == OverPartner)
+            AddPlate(level, 6, {{3.32f, -2}, {4.4f, 2}}, {});
+        Load(level);
+        if (isPartnerGone) {
+            Tap({1});
+            KeepPlaying();
+        }
+
+        EXPECT_EQ(HoleAt(0).WhatHolds(), each.hold);
+        EXPECT_EQ(std::ranges::count(Puzzle::FreeScrews(), 0) == 1, each.hold.IsFree());
+        const std::optional<BoxController::LoseVerdict> verdict = BoxController::Instance()->FindVerdict();
+        EXPECT_EQ(verdict ? std::optional(verdict->reason) : std::nullopt, each.verdict);
+
+        bool isHammerHinted = false;
+        const LifetimeScope listening;
+        RegisterHandler<MessageBoosterIsAvailableOnLevel>(listening, [&](const MessageBoosterIsAvailableOnLevel& sent) {
+            isHammerHinted |= sent.boosterId == BoosterId::BoosterHammer;
+        });
+        EXPECT_EQ(Reaction(0), each.reaction);
+        EXPECT_EQ(isHammerHinted, each.isHammerHinted);
+    }
+}
+
+// The hand that shows a new player where to tap goes on to the nearest screw that the box would take, and passes over
+// one that its partner's ice holds.
+TEST_F(BoardTest, TheTutorialsHandMovesOnOnlyToAScrewThatNothingHolds) {
+    Json level = Level("RRRR", "RRRR");
+    level["ropes"] = {{1, 2}};
+    HoleOf(level, 2)["ice"] = 3;
+    level["tutorial"] = {{"text", "tutorial.rope"}, {"hole", 0}};
+    Load(level);
+    Tap({0});
+    Play("wait 1");
+    const SceneObject& hand = Scenes::All().GetComponentInChildren<TutorialHand>()->Object();
+    EXPECT_LT(glm::distance(Vec2(hand.Position()), Vec2(HoleAt(3).Object().Position())), 0.01f);
 }
 
 TEST_F(BoardTest, ARopesEndsKeepUpWithTheirScrewsInFlight) {

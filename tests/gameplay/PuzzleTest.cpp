@@ -57,7 +57,9 @@ void PuzzleTest::Load(const Json& level) {
     record(+[](const MessageUseBoosterResponse& sent) { return (sent.isUsed ? "used " : "unused ") + sent.boosterId; });
     record(+[](const MessageGameLockBooster& sent) { return (sent.isLocked ? "lock " : "unlock ") + sent.boosterId; });
     record(+[](const MessageGameLevelWin&) { return std::string("win"); });
-    record(+[](const MessageGameLevelLose& sent) { return "lose " + sent.loseReasonId; });
+    record(+[](const MessageGameLevelLose& sent) {
+        return "lose " + sent.loseReasonId + (sent.isKeepPlayingOfUse ? "" : " for good");
+    });
 }
 
 void PuzzleTest::Tap(std::initializer_list<int> holes) {

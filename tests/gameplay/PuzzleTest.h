@@ -28,7 +28,8 @@ protected:
     // The holding slots in the same letters, with "." for an empty one.
     static std::string Holding();
 
-    // "used BoosterHammer", "unused ...", "lock ...", "unlock ...", "win" and "lose Bomb", since the last call.
+    // "used BoosterHammer", "unused ...", "lock ...", "unlock ...", "win", "lose Bomb" and, when keep playing would
+    // not let the player move, "lose Bomb for good", since the last call.
     std::vector<std::string> TakeMessages() { return std::exchange(_messages, {}); }
 
 private:

@@ -41,7 +41,7 @@ bool IsSettled() {
 void Watch() {
     const Lifetime run = Lifetime::Endless();
     GameEvent::Win->Subscribe(run, [] { *result = Win; });
-    GameEvent::Lose->Subscribe(run, [](std::string_view reason) { *result = reason; });
+    GameEvent::Lose->Subscribe(run, [](std::string_view reason, bool) { *result = reason; });
     GameEvent::KeepPlaying->Subscribe(run, [](std::string_view) { result->reset(); });
     GameEvent::LevelLoaded->Subscribe(run, [](int) { result->reset(); });
 }
@@ -75,6 +75,12 @@ std::vector<int> Screws() {
             numbers.push_back(number);
         ++number;
     }
+    return numbers;
+}
+
+std::vector<int> FreeScrews() {
+    std::vector<int> numbers = Screws();
+    std::erase_if(numbers, [&](int number) { return !RequireLevel().Holes()[number]->WhatHolds().IsFree(); });
     return numbers;
 }
 

@@ -36,6 +36,9 @@ std::vector<gameplay::ColorType> Holding();
 // The holes that still hold a screw, ascending.
 std::vector<int> Screws();
 
+// Those of them that nothing holds (`Hole::WhatHolds`): a tap sends each off, if the toolbox has room for it.
+std::vector<int> FreeScrews();
+
 // The plates that no screw holds any more and that are still on the board.
 int LoosePlateCount();
 

@@ -48,55 +48,47 @@ bool Hinge::IsFullyCovered() const {
     });
 }
 
+// What holds the screw decides what the player sees: a closed shutter shows itself and says nothing more, a screw
+// under a plate or in ice shakes unless it cannot be seen at all, and one held by its partner jumps on its rope.
 void Hinge::TryToMakeScrewTransition() {
-    if (_hole->LinkedWithRope())
-        TryToMovePair();
-    else
-        TryToMoveSingle();
-}
-
-bool Hinge::IsFree() const {
-    return IsHingeOnTopLayer() && !_hole->Frozen();
-}
-
-void Hinge::TryToMoveSingle() {
-    if (_hole->ScrewColor() == ColorType::None || _hole->ShutterLocked())
+    if (_hole->ScrewColor() == ColorType::None)
         return;
-    if (!IsFree()) {
-        RefuseUnlessHidden();
-        return;
-    }
 
-    if (const Ref<BoxController> toolbox = BoxController::Instance()) {
-        toolbox->ScrewPress(*_hole, this);
-        if (!_hole->IsScrew())
-            _hole->DropTheRope(); // It may have hung here since its other screw left alone.
+    switch (const ScrewHold hold = _hole->WhatHolds(); hold.by) {
+    case Hold::None:
+        return Send();
+    case Hold::Shutter:
+        return;
+    case Hold::Cover:
+    case Hold::Ice:
+        if (!hold.isPartners) {
+            if (!IsFullyCovered())
+                RefuseAloud(Forbidden);
+            return;
+        }
+        [[fallthrough]];
+    case Hold::Rope:
+        return RefuseAloud(Jump);
     }
 }
 
-void Hinge::TryToMovePair() {
-    if (!IsFree()) {
-        RefuseUnlessHidden();
+void Hinge::Send() {
+    const Ref<BoxController> toolbox = BoxController::Instance();
+    if (!toolbox)
+        return;
+    if (_hole->LinkedWithRope()) {
+        toolbox->LinkedScrewsPress(*_hole, *_hole->LinkedHole());
         return;
     }
 
-    Hole& pressed = *_hole;
-    Hole& linked = *pressed.LinkedHole();
-    if (!linked.HingeLink() || !linked.HingeLink()->IsFree()) {
-        CantMoveLinkedScrewFx();
-        return;
-    }
-
-    const auto canLeave = [](const Hole& hole) {
-        return hole.ScrewColor() != ColorType::None && !hole.ShutterLocked();
-    };
-    if (const Ref<BoxController> toolbox = BoxController::Instance(); toolbox && canLeave(pressed) && canLeave(linked))
-        toolbox->LinkedScrewsPress(pressed, linked);
+    toolbox->ScrewPress(*_hole, this);
+    if (!_hole->IsScrew())
+        _hole->DropTheRope(); // It may have hung here since its other screw left alone.
 }
 
-void Hinge::RefuseUnlessHidden() {
-    if (!IsFullyCovered())
-        CantMoveScrewFx();
+void Hinge::RefuseAloud(std::string_view trigger) {
+    Refuse(trigger);
+    GameEvent::ScrewRefused->Raise(*_hole);
 }
 
 void Hinge::Refuse(std::string_view trigger) {

@@ -11,8 +11,9 @@ namespace pindra::gameplay {
 class Hole;
 class Plate;
 
-// Carries one screw and pins its plate. It owns the move rule: whether a tapped screw may leave the board now, and
-// what the player sees when it may not. It outlives its screw, and stays where the screw was.
+// Carries one screw and pins its plate. It carries out the move rule: a tapped screw leaves the board when nothing
+// holds it (`Hole::WhatHolds`), and otherwise the player sees what does. It outlives its screw, and stays where the
+// screw was.
 class Hinge final : public Component {
 public:
     // The triggers of its animator.
@@ -55,10 +56,8 @@ public:
     void HingeOff();
 
 private:
-    bool IsFree() const;
-    void TryToMoveSingle();
-    void TryToMovePair();
-    void RefuseUnlessHidden();
+    void Send();
+    void RefuseAloud(std::string_view trigger);
     void Refuse(std::string_view trigger);
 
     Parts _parts;

@@ -13,6 +13,7 @@
 #include "gameplay/mechanics/ScrewIce.h"
 #include "gameplay/mechanics/ScrewShutter.h"
 #include "gameplay/rope/RopeDescriptor.h"
+#include "gameplay/toolbox/BoxController.h"
 
 namespace pindra::gameplay {
 namespace {
@@ -89,12 +90,8 @@ void Hole::OnScrewMoveWithRope(IScrewHole& from, IScrewHole&, TargetFollower*, b
         OnScrewPress(from);
 }
 
-bool Hole::CountsMoves() const {
-    return _parts.hingeLink->IsHingeOnTopLayer();
-}
-
 void Hole::OnScrewPress(const IScrewHole& from) {
-    if (!HasMechanics() || !CountsMoves())
+    if (!HasMechanics() || IsCovered())
         return;
 
     if (_settings.enableShutter)
@@ -115,7 +112,7 @@ void Hole::OnLateFrame() {
     const LevelDescriptor* const level = Object().GetComponentInParent<LevelDescriptor>();
     const bool isMoving = level && level->IsAnyPlateMoving();
     if (std::exchange(_isBombLookDue, isMoving) || isMoving)
-        _bomb->SetWaiting(!CountsMoves());
+        _bomb->SetWaiting(IsCovered());
 }
 
 void Hole::SetShutterState(bool isClosed) {
@@ -150,7 +147,7 @@ void Hole::BombExplosion() {
     // The report is the level's: this hole may fall away with its plate in the meantime.
     const LevelDescriptor* const level = Object().GetComponentInParent<LevelDescriptor>();
     CallAfter(Delay(BlastTime), level ? level->WhilePlayed() : Lifetime(*this),
-              [] { GameEvent::Lose->Raise(LoseReasonId::Bomb); });
+              [] { BoxController::ReportLoss(LoseReasonId::Bomb); });
 }
 
 void Hole::OnKeepPlaying(std::string_view reason) {
@@ -158,20 +155,18 @@ void Hole::OnKeepPlaying(std::string_view reason) {
     if (_settings.enableBomb && _bomb && _currentBombSteps == 0 && IsScrew())
         _bomb->Initialization(_currentBombSteps, PlateLayer());
 
-    // Whatever holds a screw of the top layer goes: so a screw tied to one that stays hidden goes its own way.
+    // Whatever holds a screw of the top layer goes. A partner there loses its own shutter and ice, and a screw tied to
+    // one that stays hidden goes its own way.
     if (reason != LoseReasonId::NoMovesShutter && reason != LoseReasonId::NoMovesFrozen &&
         reason != LoseReasonId::NoMovesRope)
         return;
-    if (!_parts.hingeLink->IsHingeOnTopLayer())
+    if (IsCovered())
         return;
-    if (IsScrew() && IsHeldByPartner())
-        CutTheRope();
-    if (!HasMechanics())
-        return;
-
     _settings.enableShutter = _settings.enableIce = false;
     Remove(_shutter);
     Remove(_ice);
+    if (const ScrewHold hold = WhatHolds(); IsScrew() && (hold.by == Hold::Cover || hold.by == Hold::Rope))
+        CutTheRope();
 }
 
 void Hole::LinkWithRope(Hole& linkedHole, RopeDescriptor& rope) {
@@ -186,11 +181,29 @@ bool Hole::LinkedWithRope() const {
     return _linkedHole && (_linkedHole->IsScrew() || _linkedHole->ScrewColor() == ColorType::None);
 }
 
-bool Hole::IsHeldByPartner() const {
+bool Hole::IsCovered() const {
+    return !_parts.hingeLink || !_parts.hingeLink->IsHingeOnTopLayer();
+}
+
+Hold Hole::OwnHold() const {
+    if (IsCovered())
+        return Hold::Cover;
+    if (ShutterLocked())
+        return Hold::Shutter;
+    return Frozen() ? Hold::Ice : Hold::None;
+}
+
+ScrewHold Hole::WhatHolds() const {
+    if (const Hold own = OwnHold(); own != Hold::None)
+        return {.by = own};
     if (!LinkedWithRope())
-        return false;
+        return {};
+
     const Hole& partner = *_linkedHole;
-    return partner.ScrewColor() == ColorType::None || !partner.HingeLink() || !partner.HingeLink()->IsHingeOnTopLayer();
+    if (partner.ScrewColor() == ColorType::None || !partner.HingeLink())
+        return {.by = Hold::Rope, .isPartners = true};
+    const Hold partners = partner.OwnHold();
+    return {.by = partners, .isPartners = partners != Hold::None};
 }
 
 void Hole::CutTheRope() {

@@ -14,6 +14,24 @@ class ScrewIce;
 class ScrewShutter;
 class TargetFollower;
 
+// What keeps a screw in its hole. The tap, the verdict on a board without moves, keep playing, the hints and the tools
+// all ask `Hole::WhatHolds`, so that none of them can let a screw go that another holds, or the other way round.
+enum class Hold {
+    None,    // It leaves when tapped, if the toolbox has room for it.
+    Cover,   // A plate of a higher layer lies over it.
+    Shutter, // Its shutter is closed.
+    Ice,     // It is frozen.
+    Rope,    // It is tied to a hole that has no screw to leave with it.
+};
+
+struct ScrewHold {
+    Hold by = Hold::None;
+    bool isPartners = false; // What holds the screw tied to this one, which cannot leave without it.
+
+    bool IsFree() const { return by == Hold::None; }
+    bool operator==(const ScrewHold&) const = default;
+};
+
 // A screw's place on a plate, and the owner of its mechanics. With every counted move, while no higher plate lies on
 // it, a shutter opens or closes, ice loses a part and a bomb counts down. Screws only ever leave a hole, and it goes on
 // reporting the colour and head that it was built with.
@@ -61,6 +79,14 @@ public:
     bool ShutterLocked() const { return _settings.enableShutter && _currentShutterBlockState; }
     bool Frozen() const { return _settings.enableIce && _currentIceParts > 0; }
 
+    // A plate of a higher layer lies over the screw, or over the place where it was.
+    bool IsCovered() const;
+
+    // The first that holds the screw, in the order of `Hold`: its own cover, shutter and ice, then what holds its
+    // partner. A covered screw is held by its cover whatever else it has, as a higher plate must go first. It asks
+    // the board as it is now, so the answer lasts until the next move or the next plate that falls.
+    ScrewHold WhatHolds() const;
+
     void SetShutterState(bool isClosed);
     void SetIceParts(int count);
     void SetBombSteps(int count);
@@ -79,9 +105,6 @@ public:
     // This side's end of the rope; null without a rope.
     TargetFollower* GetFollower() const;
     void DropTheRope();
-
-    // Tied to an empty hole, or to a screw that a higher plate covers.
-    bool IsHeldByPartner() const;
 
     // Both screws are free of the rope, which falls.
     void CutTheRope();
@@ -104,10 +127,9 @@ private:
     void OnScrewPress(const IScrewHole& from);
     void OnLateFrame() override;
 
-    // Whether a move counts for the mechanics: while no higher plate lies on the screw.
-    bool CountsMoves() const;
     void OnKeepPlaying(std::string_view reason);
     bool HasMechanics() const { return _settings.enableShutter || _settings.enableIce || _settings.enableBomb; }
+    Hold OwnHold() const;
 
     Settings _settings;
     Parts _parts;

@@ -12,6 +12,7 @@
 
 namespace pindra::gameplay {
 
+class Hole;
 class IScrewHole;
 class TargetFollower;
 
@@ -25,6 +26,9 @@ inline RunLocal<Event<IScrewHole& /*from*/, IScrewHole& /*to*/, bool /*near*/, b
 inline RunLocal<Event<IScrewHole& /*from*/, IScrewHole& /*to*/, TargetFollower* /*ropeEnd*/, bool /*countAsStep*/>>
     ScrewMoveWithRope;
 inline RunLocal<Event<>> ScrewMovementCompleted;
+
+// A tapped screw that something holds, and that was refused where the player could see it.
+inline RunLocal<Event<const Hole&>> ScrewRefused;
 
 // Level indexes count from 0.
 inline RunLocal<Event<int /*levelIndex*/, bool /*isRestart*/>> LevelLoad;
@@ -44,7 +48,8 @@ inline RunLocal<Event<int /*levelIndex*/>> LevelLoaded;
 inline RunLocal<Event<>> HideLevelControls;
 
 inline RunLocal<Event<>> Win;
-inline RunLocal<Event<std::string_view /*loseReason*/>> Lose;
+// With whether another chance would let the player move; the toolbox decides both.
+inline RunLocal<Event<std::string_view /*loseReason*/, bool /*isAnotherChanceOfUse*/>> Lose;
 
 inline RunLocal<Event<BoostType>> Boost;
 inline RunLocal<Event<HammerState>> BoostHammerStateUpdate;

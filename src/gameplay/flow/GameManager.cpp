@@ -58,7 +58,7 @@ void GameManager::OnCreate() {
     GameEvent::LevelLoad->Subscribe(this, &GameManager::OnLevelLoad);
     GameEvent::ScrewMove->Subscribe(this, &GameManager::OnScrewMove);
     GameEvent::ScrewMoveWithRope->Subscribe(this, &GameManager::OnScrewMoveWithRope);
-    GameEvent::SignalForVibration->Subscribe(this, &GameManager::OnSignal);
+    GameEvent::ScrewRefused->Subscribe(this, &GameManager::OnScrewRefused);
 }
 
 void GameManager::OnRequestGameLevelLoad(const MessageRequestGameLevelLoad& message) {
@@ -97,12 +97,9 @@ void GameManager::OnWin() {
     DispatchMessage(MessageGameLevelWin{});
 }
 
-// The bonus slots stay, so that another keep playing adds to them, up to their limit. Past it, a row that is full
-// stays full, so keep playing is of no use there.
-void GameManager::OnLose(std::string_view reason) {
-    const Ref<ExtraSlots> row = ExtraSlots::Instance();
-    const bool isOfUse = reason != LoseReasonId::OutOfSlots || !row || row->CanAddBonusSlots();
-    DispatchMessage(MessageGameLevelLose{std::string(reason), isOfUse});
+// The bonus slots stay, so that another keep playing adds to them.
+void GameManager::OnLose(std::string_view reason, bool isAnotherChanceOfUse) {
+    DispatchMessage(MessageGameLevelLose{std::string(reason), isAnotherChanceOfUse});
 }
 
 void GameManager::OnReset() {
@@ -139,11 +136,11 @@ void GameManager::NoteMove(const IScrewHole& from, const IScrewHole& to, bool co
         AnnounceBooster(BoostType::DoubleToolbox);
 }
 
-// With a slot free, a refused tap is a screw that a plate over it, its ice or its partner holds back: the player wants
-// a screw that the board will not give, which is what the hammer is for.
-void GameManager::OnSignal(VibratonSignalType signal) {
+// The tap has found what holds the screw: a plate over it, its ice or its partner. With a slot free for it, the
+// player wants a screw that the board will not give, which is what the hammer is for.
+void GameManager::OnScrewRefused(const Hole&) {
     const Ref<ExtraSlots> row = ExtraSlots::Instance();
-    if (signal == VibratonSignalType::ScrewSelectionMistake && row && row->GetEmptySlotCount() > 0)
+    if (row && row->GetEmptySlotCount() > 0)
         AnnounceBooster(BoostType::Hammer);
 }
 

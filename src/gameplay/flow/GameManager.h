@@ -11,6 +11,7 @@
 
 namespace pindra::gameplay {
 
+class Hole;
 class IScrewHole;
 class TargetFollower;
 
@@ -44,7 +45,7 @@ private:
     void OnUseBoosterRequest(const MessageUseBoosterRequest& message);
 
     void OnWin();
-    void OnLose(std::string_view reason);
+    void OnLose(std::string_view reason, bool isAnotherChanceOfUse);
     void OnReset();
     void OnPrevLevel() { SwitchLevel(-1); }
     void OnNextLevel() { SwitchLevel(+1); }
@@ -55,7 +56,7 @@ private:
         NoteMove(from, to, countAsStep);
     }
     void NoteMove(const IScrewHole& from, const IScrewHole& to, bool countAsStep);
-    void OnSignal(VibratonSignalType signal);
+    void OnScrewRefused(const Hole& screw);
     void AnnounceBooster(BoostType boost);
 
     void SwitchLevel(int step);

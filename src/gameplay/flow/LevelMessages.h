@@ -33,7 +33,7 @@ struct MessageGameLevelWin {};
 
 struct MessageGameLevelLose {
     std::string loseReasonId;
-    // False when keep playing would change nothing: the row is full and can grow no more.
+    // False when keep playing would not let the player move, so that it is not sold. The toolbox decides it.
     bool isKeepPlayingOfUse = true;
 };
 

@@ -60,8 +60,12 @@ BoxScrewHole* Box::GetEmptySlot() const {
     return found != _boxHoles.end() ? found->Get() : nullptr;
 }
 
+bool Box::IsFull() const {
+    return std::ranges::all_of(_boxHoles, [](const auto& slot) { return slot->IsScrew(); });
+}
+
 bool Box::BoxIsFull() {
-    if (!std::ranges::all_of(_boxHoles, [](const auto& slot) { return slot->IsScrew(); }))
+    if (!IsFull())
         return false;
     if (!std::exchange(_alreadyVibratedOnFull, true))
         GameEvent::SignalForVibration->Raise(VibratonSignalType::BoxIsFull);

@@ -45,6 +45,7 @@ public:
 
     // No box counts as full. The first time that a box is found full, a vibration signal is raised.
     bool BoxIsFull();
+    bool IsFull() const; // Without the signal.
 
     // From 0, open, to 1, shut.
     float LidClosure() const { return _lidClosure; }

@@ -12,6 +12,7 @@
 #include "gameplay/levels/LevelManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pindra::gameplay {
 
@@ -32,51 +33,34 @@ void CheckExtraHoleWithBox(const Box& box, ScrewExtraHole& slot) {
         GameEvent::ScrewMove->Raise(slot, *target, /*near*/ true, /*countAsStep*/ false);
 }
 
-// What keeps a screw of the top layer where it is, by the same rule as a tap: a screw tied to another leaves only with
-// it. The player is told of the first that holds any screw, in this order.
-enum class Hold { Shutter, Ice, Rope, None };
-
-Hold HoldOn(const Hole& hole) {
-    if (hole.ShutterLocked())
-        return Hold::Shutter;
-    if (hole.Frozen())
-        return Hold::Ice;
-    if (!hole.LinkedWithRope())
-        return Hold::None;
-    if (hole.IsHeldByPartner())
-        return Hold::Rope;
-
-    const Hole& partner = *hole.LinkedHole();
-    if (partner.ShutterLocked())
-        return Hold::Shutter;
-    return partner.Frozen() ? Hold::Ice : Hold::None;
-}
-
-// Why no screw of the top layer can move, if there are some and none can. Colours do not matter here.
+// Why no screw of the top layer can move, if there are some and none can. Colours do not matter here. Of the holds
+// found, the player is told of the first in this order.
 std::optional<std::string_view> FindBlockade() {
     const Ref<LevelManager> levels = LevelManager::Instance();
     if (!levels || !levels->CurrentLevel())
         return std::nullopt;
 
-    std::optional<Hold> blockade;
+    constexpr std::array order{Hold::Shutter, Hold::Ice, Hold::Rope};
+    std::optional<std::size_t> blockade;
     for (const Ref<Hole>& hole : levels->CurrentLevel()->Holes()) {
-        if (!hole || !hole->IsScrew() || !hole->HingeLink() || !hole->HingeLink()->IsHingeOnTopLayer())
+        if (!hole || !hole->IsScrew())
             continue;
-        const Hold hold = HoldOn(*hole);
-        if (hold == Hold::None)
+        const ScrewHold hold = hole->WhatHolds();
+        if (hold.IsFree())
             return std::nullopt;
-        blockade = std::min(blockade.value_or(hold), hold);
+        if (hold.by == Hold::Cover && !hold.isPartners)
+            continue;
+
+        // A screw whose partner lies under a plate is held by its rope.
+        const Hold by = hold.by == Hold::Cover ? Hold::Rope : hold.by;
+        const auto index = static_cast<std::size_t>(std::ranges::find(order, by) - order.begin());
+        blockade = std::min(blockade.value_or(index), index);
     }
     if (!blockade)
         return std::nullopt;
-    switch (*blockade) {
-    case Hold::Shutter:
-        return LoseReasonId::NoMovesShutter;
-    case Hold::Ice:
-        return LoseReasonId::NoMovesFrozen;
-    default:
-        return LoseReasonId::NoMovesRope;
-    }
+    static constexpr std::array reasons{LoseReasonId::NoMovesShutter, LoseReasonId::NoMovesFrozen,
+                                        LoseReasonId::NoMovesRope};
+    return reasons.at(*blockade);
 }
 
 bool IsAnyPlateMoving() {
@@ -86,11 +70,6 @@ bool IsAnyPlateMoving() {
 
 bool MayLose() {
     return GameManager::GameInProgress() && ScrewMovementManager::ScrewsInMove() == 0 && !BoxController::BoxInMove();
-}
-
-void Lose(std::string_view reason) {
-    GameManager::SetGameInProgress(false);
-    GameEvent::Lose->Raise(reason);
 }
 
 } // namespace
@@ -279,7 +258,7 @@ void BoxController::CheckLose() {
         return;
 
     if (_parts.extraSlots->GetEmptySlotCount() == 0)
-        Lose(LoseReasonId::OutOfSlots);
+        ReportLoss(LoseReasonId::OutOfSlots);
     else
         _blockadeCheck = CoCheckBlockade().Start();
 }
@@ -290,8 +269,49 @@ Task<> BoxController::CoCheckBlockade() {
     while (IsAnyPlateMoving() && Time::Now() < deadline)
         co_await NextFrame();
 
-    if (const auto reason = MayLose() ? FindBlockade() : std::nullopt)
-        Lose(*reason);
+    if (const std::optional<LoseVerdict> verdict = MayLose() ? FindVerdict() : std::nullopt)
+        Report(*verdict);
+}
+
+std::optional<BoxController::LoseVerdict> BoxController::FindVerdict() const {
+    const std::optional<std::string_view> reason =
+        _parts.extraSlots->GetEmptySlotCount() == 0 ? LoseReasonId::OutOfSlots : FindBlockade();
+    if (!reason)
+        return std::nullopt;
+    return LoseVerdict{.reason = *reason, .isAnotherChanceOfUse = IsAnotherChanceOfUse(*reason)};
+}
+
+void BoxController::ReportLoss(std::string_view reason) {
+    const Ref<BoxController> toolbox = Instance();
+    Report({.reason = reason, .isAnotherChanceOfUse = !toolbox || toolbox->IsAnotherChanceOfUse(reason)});
+}
+
+void BoxController::Report(const LoseVerdict& verdict) {
+    GameManager::SetGameInProgress(false);
+    GameEvent::Lose->Raise(verdict.reason, verdict.isAnotherChanceOfUse);
+}
+
+// Keep playing frees the top layer of what held it there, when that was the reason, and opens more of the holding row
+// while it can; it never stirs the board otherwise. So after it the player can move if a screw that nothing holds has
+// a place to go. A screw tied to another must find places for both, or leave it behind in the row.
+bool BoxController::IsAnotherChanceOfUse(std::string_view reason) const {
+    if (reason == LoseReasonId::NoMovesShutter || reason == LoseReasonId::NoMovesFrozen ||
+        reason == LoseReasonId::NoMovesRope)
+        return true; // Such a loss leaves a holding slot free.
+
+    // After a blast, screws may still be landing, and full boxes go once play goes on; a box on its way in takes
+    // screws from the row. What the player then finds cannot be told yet.
+    const bool isChangeDue = TargetBox().IsFull() && (!_doubleToolbox || TargetBox(1).IsFull());
+    if (ScrewMovementManager::ScrewsInMove() > 0 || BoxInMove() || _parts.anim->IsPlaying() || isChangeDue)
+        return true;
+
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    if (!levels || !levels->CurrentLevel())
+        return false;
+    const bool isRowGrowing = _parts.extraSlots->CanAddBonusSlots();
+    return std::ranges::any_of(levels->CurrentLevel()->Holes(), [&](const Ref<Hole>& hole) {
+        return hole && hole->IsScrew() && hole->WhatHolds().IsFree() && (isRowGrowing || HasPlaceFor(*hole));
+    });
 }
 
 } // namespace pindra::gameplay

@@ -30,6 +30,22 @@ public:
     void ScrewPress(IScrewHole& pressedSlot, Hinge* pressedHinge);
     void LinkedScrewsPress(Hole& pressedSlot, Hole& linkedSlot);
 
+    // Whether a tap would send the screw off now, were nothing holding it: with its partner, or leaving it behind.
+    bool HasPlaceFor(const Hole& screw) const;
+
+    struct LoseVerdict {
+        std::string_view reason;
+        bool isAnotherChanceOfUse = true; // Keep playing would let the player move.
+        bool operator==(const LoseVerdict&) const = default;
+    };
+
+    // The loss that the board shows now, if any, whether or not this is a moment to look for one.
+    std::optional<LoseVerdict> FindVerdict() const;
+    bool IsAnotherChanceOfUse(std::string_view reason) const;
+
+    // Stops the game and tells of the loss, with whether another chance would help. A bomb's blast is reported here.
+    static void ReportLoss(std::string_view reason);
+
     // The older way to send a pair off: the rope is dropped on the board, and the partner follows a moment later.
     Task<> LinkedScrewsTransitionOld(Ref<Hole> pressed, Ref<IScrewHole> pressedTarget, Ref<Hole> linked,
                                      Ref<IScrewHole> linkedTarget);
@@ -64,7 +80,14 @@ private:
     void UpdateBoxesOnLevelLoad();
     void ResetSlots() { *_boxInMove = false; }
 
+    struct PairTargets {
+        IScrewHole* pressed = nullptr; // Null when the pair cannot leave.
+        IScrewHole* linked = nullptr;  // Null when the tapped screw leaves alone.
+    };
+
     IScrewHole* FindBoxSlot(const IScrewHole& screw, const IScrewHole* exception = nullptr) const;
+    IScrewHole* FindTarget(const IScrewHole& screw) const;
+    PairTargets FindPairTargets(const Hole& pressed, const Hole& linked) const;
     void LinkedScrewsTransition(Hole& pressed, IScrewHole& pressedTarget, Hole& linked, IScrewHole& linkedTarget);
     void LinkedScrewsNoSlotsTransition(Hole& pressed, IScrewHole& pressedTarget);
 
@@ -82,6 +105,7 @@ private:
     void CheckWin();
     void CheckLose();
     Task<> CoCheckBlockade();
+    static void Report(const LoseVerdict& verdict);
 
     static inline RunLocal<bool> _boxInMove;
     Parts _parts;

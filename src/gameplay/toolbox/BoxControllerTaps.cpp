@@ -23,10 +23,30 @@ IScrewHole* BoxController::FindBoxSlot(const IScrewHole& screw, const IScrewHole
     return nullptr;
 }
 
+IScrewHole* BoxController::FindTarget(const IScrewHole& screw) const {
+    IScrewHole* const target = FindBoxSlot(screw);
+    return target ? target : _parts.extraSlots->GetEmptySlot();
+}
+
+// A screw may take the last holding slot and leave its partner behind, but it never goes into a box alone.
+BoxController::PairTargets BoxController::FindPairTargets(const Hole& pressed, const Hole& linked) const {
+    IScrewHole* const pressedBoxSlot = FindBoxSlot(pressed);
+    PairTargets targets{.pressed = pressedBoxSlot ? pressedBoxSlot : _parts.extraSlots->GetEmptySlot()};
+    targets.linked = FindBoxSlot(linked, pressedBoxSlot);
+    if (!targets.linked)
+        targets.linked = _parts.extraSlots->GetEmptySlotWithException(targets.pressed);
+    if (!targets.linked && pressedBoxSlot)
+        targets.pressed = nullptr;
+    return targets;
+}
+
+bool BoxController::HasPlaceFor(const Hole& screw) const {
+    return screw.LinkedWithRope() ? FindPairTargets(screw, *screw.LinkedHole()).pressed != nullptr
+                                  : FindTarget(screw) != nullptr;
+}
+
 void BoxController::ScrewPress(IScrewHole& pressedSlot, Hinge* pressedHinge) {
-    IScrewHole* target = FindBoxSlot(pressedSlot);
-    if (!target)
-        target = _parts.extraSlots->GetEmptySlot();
+    IScrewHole* const target = FindTarget(pressedSlot);
     if (!target) {
         GameEvent::SignalForVibration->Raise(VibratonSignalType::ScrewSelectionMistake);
         return;
@@ -38,17 +58,10 @@ void BoxController::ScrewPress(IScrewHole& pressedSlot, Hinge* pressedHinge) {
 }
 
 void BoxController::LinkedScrewsPress(Hole& pressedSlot, Hole& linkedSlot) {
-    IScrewHole* const pressedBoxSlot = FindBoxSlot(pressedSlot);
-    IScrewHole* const pressedTarget = pressedBoxSlot ? pressedBoxSlot : _parts.extraSlots->GetEmptySlot();
-
-    IScrewHole* linkedTarget = FindBoxSlot(linkedSlot, pressedBoxSlot);
-    if (!linkedTarget)
-        linkedTarget = _parts.extraSlots->GetEmptySlotWithException(pressedTarget);
-
-    // A screw may take the last holding slot and leave its partner behind, but it never goes into a box alone.
+    const auto [pressedTarget, linkedTarget] = FindPairTargets(pressedSlot, linkedSlot);
     if (pressedTarget && linkedTarget)
         LinkedScrewsTransition(pressedSlot, *pressedTarget, linkedSlot, *linkedTarget);
-    else if (pressedTarget && !pressedBoxSlot)
+    else if (pressedTarget)
         LinkedScrewsNoSlotsTransition(pressedSlot, *pressedTarget);
     else
         pressedSlot.HingeLink()->CantMoveLinkedScrewFx();

@@ -1,7 +1,6 @@
 #include "gameplay/tutorial/TutorialHand.h"
 
 #include "engine/tween/Tweens.h"
-#include "gameplay/board/Hinge.h"
 #include "gameplay/board/Hole.h"
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
@@ -14,8 +13,7 @@ namespace {
 bool FitsFirstBox(const Hole& hole) {
     const BoxController& toolbox = *BoxController::Instance();
     return toolbox.CurrentBoxNumber() == 0 && toolbox.TargetBox().ScrewColor() == hole.ScrewColor() &&
-           toolbox.TargetBox().TryGetEmptySlotOfType(hole.ScrewHeadType()) && !hole.ShutterLocked() && !hole.Frozen() &&
-           hole.HingeLink()->IsHingeOnTopLayer();
+           toolbox.TargetBox().TryGetEmptySlotOfType(hole.ScrewHeadType()) && hole.WhatHolds().IsFree();
 }
 
 template <class Filter>

@@ -125,6 +125,58 @@ TEST_F(GameFlowTest, KeepPlayingAddsFourSlotsAtMostAndARestartTakesThemBack) {
     EXPECT_THAT(TakeMessages(), ElementsAre("unlock BoosterExtraHole", "unlock BoosterDoubleToolbox"));
 }
 
+// The row grows by two slots with each keep playing, up to four, and a full row can still take a screw that fits the
+// open box. Keep playing is sold while it would let the player move, and only then. Blue screws fill the row of one
+// slot and then its new slots, two at a time, and the last screw or two wait for the box. With two boxes open, either
+// may take them.
+TEST_F(GameFlowTest, KeepPlayingIsSoldWhileItWouldLetThePlayerMove) {
+    using Messages = std::vector<std::string>;
+    const struct {
+        const char* name;
+        int blues;
+        const char* boxes;
+        const char* last;
+        const char* mechanic; // Of the first of them.
+        Messages messages;
+    } cases[] = {
+        {"fits the second",
+         5,
+         "R G",
+         "G",
+         "{}",
+         {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots for good"}},
+        {"fits", 5, "R", "R", "{}", {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots", "win"}},
+        {"wrong head", 5, "r", "R", "{}", {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots for good"}},
+        {"pair fits", 5, "RR", "RR", "{}", {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots", "win"}},
+        {"pair half fits", 5, "Rr", "RR", "{}", {"lose OutOfSlots", "lose OutOfSlots", "lose OutOfSlots for good"}},
+        {"blast", 5, "r", "R", R"({"bomb":5})", {"lose OutOfSlots", "lose OutOfSlots", "lose Bomb for good"}},
+        {"frozen", 1, "R", "R", R"({"ice":9})", {"lose OutOfSlots for good"}}, // The row could grow.
+        {"thawing", 1, "R", "R", R"({"ice":1})", {"lose OutOfSlots", "win"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Json level = Level(each.boxes, std::string(each.blues, 'B') + each.last, 1);
+        HoleOf(level, each.blues).update(Json::parse(each.mechanic));
+        if (std::string_view(each.last).size() == 2)
+            level["ropes"] = {{each.blues, each.blues + 1}};
+        Load(level);
+        if (std::string_view(each.boxes).find(' ') != std::string_view::npos) {
+            UseBooster(BoosterId::BoosterDoubleToolbox);
+            TakeMessages();
+        }
+
+        Messages messages;
+        for (int hole = 0; hole <= each.blues; ++hole) {
+            Tap({hole});
+            std::ranges::copy(TakeMessages(), std::back_inserter(messages));
+            if (!Puzzle::Result() || Puzzle::Result() == Puzzle::Win || messages.back().ends_with("for good"))
+                continue;
+            KeepPlaying();
+        }
+        EXPECT_EQ(messages, each.messages);
+    }
+}
+
 TEST_F(GameFlowTest, ExtraHolesComeAtTheRightThenAtTheLeftAndAllElevenSlotsFitTheScreen) {
     Load(Level("R", "BGR", 12));
     UseBooster(BoosterId::BoosterExtraHole);

@@ -1,6 +1,5 @@
 #include "engine/assets/Assets.h"
 #include "gameplay/PuzzleTest.h"
-#include "gameplay/board/Hinge.h"
 #include "gameplay/board/Hole.h"
 #include "gameplay/levels/LevelData.h"
 #include "gameplay/levels/LevelDescriptor.h"
@@ -104,18 +103,12 @@ TEST_F(ShippedLevelsTest, TheFirstTwelveAreWonByTheirSolutionsOnAShortAndOnATall
     }
 }
 
-bool IsUnhindered(const Hole& hole) {
-    return hole.HingeLink()->IsHingeOnTopLayer() && !hole.Frozen() && !hole.ShutterLocked();
-}
-
 // A screw that the player can take now, and that the open box takes, if there is one; else any that he can take.
 std::optional<int> ScrewForTheBox(RandomGenerator& dice) {
     const Box& box = BoxController::Instance()->TargetBox();
     std::vector<int> free, fitting;
-    for (const int number : Puzzle::Screws()) {
+    for (const int number : Puzzle::FreeScrews()) {
         const Hole& hole = *Puzzle::Level()->Holes()[number];
-        if (!IsUnhindered(hole) || (hole.LinkedWithRope() && !IsUnhindered(*hole.LinkedHole())))
-            continue;
         free.push_back(number);
         if (hole.ScrewColor() == box.ScrewColor() && box.TryGetEmptySlotOfType(hole.ScrewHeadType()))
             fitting.push_back(number);

@@ -1,6 +1,5 @@
 #include "levels/builder/Trial.h"
 
-#include "gameplay/board/Hinge.h"
 #include "gameplay/board/Hole.h"
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/toolbox/BoxController.h"
@@ -12,18 +11,13 @@ namespace {
 using namespace gameplay;
 namespace Puzzle = playtest::Puzzle;
 
-bool IsUnhindered(const Hole& hole) {
-    return hole.HingeLink()->IsHingeOnTopLayer() && !hole.Frozen() && !hole.ShutterLocked();
-}
-
 // Less the screws that the game has just refused.
 std::vector<int> PlainChoices(const std::vector<int>& refused) {
     const Box& box = BoxController::Instance()->TargetBox();
     std::vector<int> free, fitting;
-    for (const int number : Puzzle::Screws()) {
+    for (const int number : Puzzle::FreeScrews()) {
         const Hole& hole = *Puzzle::Level()->Holes()[number];
-        if (std::ranges::count(refused, number) > 0 || !IsUnhindered(hole) ||
-            (hole.LinkedWithRope() && !IsUnhindered(*hole.LinkedHole())))
+        if (std::ranges::count(refused, number) > 0)
             continue;
         free.push_back(number);
         if (hole.ScrewColor() == box.ScrewColor() && box.TryGetEmptySlotOfType(hole.ScrewHeadType()))
