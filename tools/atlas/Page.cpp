@@ -3,6 +3,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
 
 namespace pindra::atlas {
@@ -13,6 +14,15 @@ using namespace engine::AtlasFormat;
 // In steps of the grid.
 int CellLength(int texels) {
     return (texels + 2 * Gutter + Grid - 1) / Grid;
+}
+
+// The software rasteriser compiles a shader anew for each kind of texture that it samples, and a side that is a power
+// of two makes another kind, which costs a launch with an empty shader cache 25 ms or more. A side is a whole number of
+// cells, so its halved copies have none either.
+int WithoutPowerOfTwo(int side) {
+    while (std::has_single_bit(static_cast<unsigned>(side)))
+        side += Grid;
+    return side;
 }
 
 void Paste(const Placement& placement, Bitmap& page) {
@@ -64,6 +74,8 @@ std::vector<Page> Pack(std::span<const Picture> pictures) {
             page.width = std::max(page.width, (cell.x + cell.w) * Grid);
             page.height = std::max(page.height, (cell.y + cell.h) * Grid);
         }
+        page.width = WithoutPowerOfTwo(page.width);
+        page.height = WithoutPowerOfTwo(page.height);
         std::erase_if(cells, [](const stbrp_rect& cell) { return cell.was_packed; });
     }
     return pages;

@@ -5,7 +5,8 @@
 // if it overlaps nothing that was drawn since, which looks the same as drawing it in its turn.
 //
 // A frame may end its backdrop at some point: what comes later joins none of the backdrop's batches, so that the device
-// can show the backdrop from a picture while it stays the same, as it does behind a popup over a paused game.
+// can show the backdrop from a picture while it stays the same, as it does behind a popup over a paused game, or the
+// part of it before what moves, as it does under the plates that fall on a board.
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -166,6 +166,60 @@ TEST_F(RendererTest, WhatABackdropCameraSeesIsShownFromAPictureWhileItAndTheText
     EXPECT_EQ(Shoot().pixels, moved.pixels);
 }
 
+// Part of a board moves while the rest, drawn first, stays: that part comes from a picture, but what shares a batch
+// with what moves is drawn anew, and once all of it stays the same, all of it comes from a picture.
+TEST_F(RendererTest, WhatABackdropCameraDrawsBeforeWhatMovesIsShownFromAPicture) {
+    camera.Settings().isBackdrop = true;
+    Material green;
+    green.SetColor(Green);
+    MeshRenderer& red = AddSquare({-1.5f, 3, 0}, Red, Material());
+    AddSquare({1.5f, 0, 0}, Color::White(), green);
+    Material yellow;
+    yellow.SetColor(Color::Hex(0xffff00));
+    MeshRenderer& moving = AddSquare({-1.5f, -3, 0}, Color::White(), yellow);
+    // Without a backdrop, all of the frame is drawn in place.
+    const auto isAsIfDrawnWhole = [&](const Snapshot& shot) {
+        camera.Settings().isBackdrop = false;
+        const bool isSame = Shoot().pixels == shot.pixels;
+        camera.Settings().isBackdrop = true;
+        return isSame;
+    };
+    const auto move = [](MeshRenderer& square, float x) {
+        square.Object().SetPosition({x, square.Object().Position().y, 0});
+    };
+
+    // Draws, and gives the frame's draw calls, once it is certain that the frame looks as if drawn whole.
+    const auto drawCalls = [&] {
+        const Snapshot shot = Shoot();
+        const int calls = renderer.DrawCalls();
+        EXPECT_TRUE(isAsIfDrawnWhole(shot));
+        return calls;
+    };
+
+    EXPECT_EQ(drawCalls(), 3);
+    move(moving, -1);
+    EXPECT_EQ(drawCalls(), 4) << "the picture of the red and the green is made";
+    for (const float x : {-0.5f, 0.0f}) {
+        move(moving, x);
+        EXPECT_EQ(drawCalls(), 2) << "the picture, and the yellow at " << x;
+    }
+    EXPECT_THAT(Shoot().At(100, 160), LooksLike(Color::Hex(0xffff00)));
+
+    move(red, -1);
+    EXPECT_EQ(drawCalls(), 3) << "the red moved under the picture's part";
+    drawCalls();
+    EXPECT_EQ(drawCalls(), 1) << "all of it from a picture";
+
+    // Nothing drawn between them covers the two, so the yellow one joins the red one's batch.
+    moving.SetSharedMaterial(Share(Material()));
+    moving.SetTint(Color::Hex(0xffff00));
+    for (const float x : {0.5f, 1.0f, 1.5f}) {
+        move(moving, x);
+        EXPECT_EQ(drawCalls(), 2) << "the red and the yellow, and the green, at " << x;
+        EXPECT_THAT(Shoot().At(100 + static_cast<int>(20 * x), 160), LooksLike(Color::Hex(0xffff00))) << x;
+    }
+}
+
 TEST_F(RendererTest, EveryShaderCompilesAndAMissingOneIsReportedOnce) {
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(Assets::Path("shaders"))) {
         if (file.extension() != ".frag")

@@ -1,5 +1,8 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Mesh.h"
 #include "support/EngineTest.h"
+
+#include <bit>
 
 namespace pindra::tests {
 namespace {
@@ -7,6 +10,14 @@ namespace {
 TEST(SpriteTest, AnUnknownSpriteNamesTheMissingFile) {
     EXPECT_THAT([] { Sprite("fx/nothing"); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("assets/art/fx/nothing.svg")));
+}
+
+// Pages of one kind share the software rasteriser's shader for sprites, which the first frame then compiles but once.
+TEST(SpriteTest, NoPageOfTheAtlasHasASideThatIsAPowerOfTwo) {
+    for (const Atlas::Page& page : Atlas::Get().Pages()) {
+        for (const int side : {page.width, page.height})
+            EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(side))) << page.file << ": " << side;
+    }
 }
 
 TEST(SpriteTest, ABorderKeepsItsSizeOrShrinksWithoutDistortion) {

@@ -1,45 +1,80 @@
 #include "engine/render/gl/BackdropPicture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pindra::engine {
 
-bool BackdropPicture::IsUnchanged(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
+std::optional<BackdropEnd> BackdropPicture::SamePart(const DrawList& list, const Viewport& column,
+                                                     std::uint64_t textureChanges) {
     const BackdropEnd& end = *list.Backdrop();
-    if (std::exchange(_textureChanges, textureChanges) == textureChanges && IsSame(list, end, column))
-        return true;
+    const bool isComparable = std::exchange(_textureChanges, textureChanges) == textureChanges &&
+                              _size == glm::ivec2(column.width, column.height);
+    const std::size_t count = isComparable ? SameBatchCount(list, end) : 0;
     Remember(list, end, column);
-    return false;
+    if (_shown && _shown->batchCount > count)
+        _shown.reset();
+    if (count == 0)
+        return std::nullopt;
+    if (count == end.batchCount)
+        return end;
+
+    // It ends in the pass of its last batch.
+    const auto pass = std::ranges::find_if(
+        list.Passes(), [&](const DrawPass& pass) { return pass.firstBatch + pass.batchCount >= count; });
+    return BackdropEnd{static_cast<std::size_t>(pass - list.Passes().begin()), count, end.vertexCount};
 }
 
-bool BackdropPicture::IsSame(const DrawList& list, const BackdropEnd& end, const Viewport& column) const {
-    if (_size != glm::ivec2(column.width, column.height) || _vertices.size() != end.vertexCount ||
-        _batches.size() != end.batchCount || _passes.size() != end.pass + 1)
-        return false;
+std::size_t BackdropPicture::SameBatchCount(const DrawList& list, const BackdropEnd& end) const {
+    // The vertices before the first that differs need no closer look.
+    const std::span<const DrawVertex> vertices(list.Vertices().data(), end.vertexCount);
+    const std::size_t shared = std::min(vertices.size(), _vertices.size());
+    const auto isSame = [&](std::size_t first, std::size_t count) {
+        return std::memcmp(&vertices[first], &_vertices[first], count * sizeof(DrawVertex)) == 0;
+    };
+    constexpr std::size_t Stride = 256;
+    std::size_t firstChanged = 0;
+    while (firstChanged < shared && isSame(firstChanged, std::min(Stride, shared - firstChanged)))
+        firstChanged += std::min(Stride, shared - firstChanged);
+    while (firstChanged < shared && isSame(firstChanged, 1))
+        ++firstChanged;
 
-    // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
-    if (!_vertices.empty() &&
-        std::memcmp(_vertices.data(), list.Vertices().data(), std::span(_vertices).size_bytes()) != 0)
-        return false;
-    for (std::size_t index = 0; index < _batches.size(); ++index) {
-        const Batch& kept = _batches[index];
-        const DrawBatch& batch = list.Batches()[index];
-        if (kept.texture != batch.state.texture || kept.clip != batch.state.clip || kept.indices != batch.indices ||
-            !kept.material.HasSameEffect(*batch.state.material))
-            return false;
-    }
-    for (std::size_t index = 0; index < _passes.size(); ++index) {
+    std::size_t count = 0;
+    for (std::size_t index = 0; index < _passes.size() && index <= end.pass; ++index) {
         const Pass& kept = _passes[index];
         const DrawPass& pass = list.Passes()[index];
-        const std::size_t batchCount = index == end.pass ? end.batchCount - pass.firstBatch : pass.batchCount;
-        if (kept.worldToClip != pass.worldToClip || kept.clearColor != pass.clearColor || kept.batchCount != batchCount)
-            return false;
+        if (kept.worldToClip != pass.worldToClip || kept.clearColor != pass.clearColor ||
+            kept.firstBatch != pass.firstBatch)
+            return count;
+        const std::size_t batchCount = std::min(pass.batchCount, end.batchCount - pass.firstBatch);
+        for (std::size_t batch = pass.firstBatch; batch < pass.firstBatch + std::min(batchCount, kept.batchCount);
+             ++batch) {
+            if (!IsSameBatch(list.Batches()[batch], _batches[batch], vertices, firstChanged))
+                return count;
+            count = batch + 1;
+        }
+        if (batchCount != kept.batchCount)
+            return count;
     }
-    return true;
+    return count;
+}
+
+bool BackdropPicture::IsSameBatch(const DrawBatch& batch, const Batch& kept, std::span<const DrawVertex> vertices,
+                                  std::size_t firstChangedVertex) const {
+    if (kept.texture != batch.state.texture || kept.clip != batch.state.clip || kept.indices != batch.indices ||
+        !kept.material.HasSameEffect(*batch.state.material))
+        return false;
+
+    // Byte for byte, since a vertex that is not bit for bit the same may give other pixels. A batch may hold shapes
+    // that were added after later batches began, so its vertices need not come first.
+    return std::ranges::all_of(batch.indices, [&](std::uint32_t index) {
+        return index < firstChangedVertex ||
+               (index < vertices.size() && index < _vertices.size() &&
+                std::memcmp(&vertices[index], &_vertices[index], sizeof(DrawVertex)) == 0);
+    });
 }
 
 void BackdropPicture::Remember(const DrawList& list, const BackdropEnd& end, const Viewport& column) {
-    _isDrawn = false;
     _size = {column.width, column.height};
     _vertices.assign(list.Vertices().begin(), list.Vertices().begin() + end.vertexCount);
 
@@ -60,7 +95,7 @@ void BackdropPicture::Remember(const DrawList& list, const BackdropEnd& end, con
     for (std::size_t index = 0; index <= end.pass; ++index) {
         const DrawPass& pass = list.Passes()[index];
         const std::size_t batchCount = index == end.pass ? end.batchCount - pass.firstBatch : pass.batchCount;
-        _passes.push_back({pass.worldToClip, pass.clearColor, batchCount});
+        _passes.push_back({pass.worldToClip, pass.clearColor, pass.firstBatch, batchCount});
     }
 }
 
@@ -83,9 +118,9 @@ void BackdropPicture::BeginDrawing(const Viewport& column) {
     glViewport(0, 0, size.x, size.y);
 }
 
-void BackdropPicture::EndDrawing() {
+void BackdropPicture::EndDrawing(const BackdropEnd& shown) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _isDrawn = true;
+    _shown = shown;
 }
 
 void BackdropPicture::Show(const Viewport& column) const {

@@ -6,20 +6,23 @@
 
 namespace pindra::engine {
 
-// The backdrop of a frame (see `DrawList`) as a picture, kept while the backdrop stays the same. A backdrop that
-// changes from frame to frame is best drawn in place, so the picture is made only once it has stayed the same for a
-// frame; from then on a frame costs a copy of the picture and what lies over it.
+// The backdrop of a frame (see `DrawList`), or as much of it from its start as stays the same, as a picture. A part
+// that changes from frame to frame is best drawn in place, so the picture is made only of what has stayed the same for
+// a frame; from then on a frame costs a copy of the picture and what lies over it. While plates fall on a board, the
+// layers under them stay the same, and so come from the picture.
 class BackdropPicture {
 public:
-    // Whether the list's backdrop, and the count of the textures' changes, are what they were in the last frame that
-    // asked. Remembers them for the next.
-    bool IsUnchanged(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
+    // Where the part of the list's backdrop ends that is the same, batch for batch and vertex for vertex, as in the
+    // last frame that asked, and the textures too; nothing when not even its first batch is. Remembers the backdrop for
+    // the next, and forgets the picture unless this part holds all of it.
+    std::optional<BackdropEnd> SamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
 
-    bool IsDrawn() const { return _isDrawn; }
+    // What the picture holds, once it is drawn: the list up to there.
+    const std::optional<BackdropEnd>& Shown() const { return _shown; }
 
     // Until `EndDrawing`, what is drawn goes into the picture, whose corner is that of the column.
     void BeginDrawing(const Viewport& column);
-    void EndDrawing();
+    void EndDrawing(const BackdropEnd& shown);
 
     // Into the screen's column. Leaves no scissor set.
     void Show(const Viewport& column) const;
@@ -35,10 +38,13 @@ private:
     struct Pass {
         Mat4 worldToClip;
         std::optional<Color> clearColor;
+        std::size_t firstBatch;
         std::size_t batchCount;
     };
 
-    bool IsSame(const DrawList& list, const BackdropEnd& end, const Viewport& column) const;
+    std::size_t SameBatchCount(const DrawList& list, const BackdropEnd& end) const;
+    bool IsSameBatch(const DrawBatch& batch, const Batch& kept, std::span<const DrawVertex> vertices,
+                     std::size_t firstChangedVertex) const;
     void Remember(const DrawList& list, const BackdropEnd& end, const Viewport& column);
 
     glm::ivec2 _size{0};
@@ -46,7 +52,7 @@ private:
     std::vector<DrawVertex> _vertices;
     std::vector<Batch> _batches;
     std::vector<Pass> _passes;
-    bool _isDrawn = false;
+    std::optional<BackdropEnd> _shown;
 
     glm::ivec2 _pictureSize{0};
     GlTexture _colors;

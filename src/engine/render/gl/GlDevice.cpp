@@ -80,26 +80,33 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     _textures.UploadGlyphs(glyphs);
     Upload(list);
 
-    const std::optional<BackdropEnd>& backdrop = list.Backdrop();
-    const bool isFromPicture =
-        backdrop && CanShowFromPicture(list, *backdrop) && _backdrop.IsUnchanged(list, column, _textures.ChangeCount());
     int drawCalls = 0;
-    if (isFromPicture && !_backdrop.IsDrawn()) {
-        _backdrop.BeginDrawing(column);
-        SetScissor(std::nullopt, column);
-        ClearColor(Surround);
-        drawCalls += DrawPart(list, Part::Backdrop, {0, 0, column.width, column.height});
-        _backdrop.EndDrawing();
+    std::optional<BackdropEnd> shown;
+    if (const std::optional<BackdropEnd> same =
+            list.Backdrop() ? _backdrop.SamePart(list, column, _textures.ChangeCount()) : std::nullopt) {
+        // A picture of part of the backdrop serves while that part stays the same; once all of it does, a picture of
+        // all of it serves better.
+        const bool isWhole = same->batchCount == list.Backdrop()->batchCount;
+        const bool isBetter = !_backdrop.Shown() || (isWhole && _backdrop.Shown()->batchCount < same->batchCount);
+        if (isBetter && CanShowFromPicture(list, *same)) {
+            _backdrop.BeginDrawing(column);
+            SetScissor(std::nullopt, column);
+            ClearColor(Surround);
+            drawCalls += DrawPart(list, Part::Backdrop, *same, {0, 0, column.width, column.height});
+            _backdrop.EndDrawing(*same);
+        }
+        if (_backdrop.Shown() && CanShowFromPicture(list, *_backdrop.Shown()))
+            shown = _backdrop.Shown();
     }
 
     glViewport(column.x, column.y, column.width, column.height);
     SetScissor(std::nullopt, column);
     ClearColor(Surround);
-    if (isFromPicture) {
+    if (shown) {
         _backdrop.Show(column);
-        drawCalls += 1 + DrawPart(list, Part::OverBackdrop, column);
+        drawCalls += 1 + DrawPart(list, Part::OverBackdrop, *shown, column);
     } else {
-        drawCalls += DrawPart(list, Part::Whole, column);
+        drawCalls += DrawPart(list, Part::Whole, {}, column);
     }
     SetScissor(std::nullopt, column);
     return drawCalls;
@@ -114,18 +121,17 @@ bool GlDevice::CanShowFromPicture(const DrawList& list, const BackdropEnd& backd
         over, [](const DrawBatch& batch) { return batch.state.material->Depth() != DepthMode::Ignore; });
 }
 
-int GlDevice::DrawPart(const DrawList& list, Part part, const Viewport& column) {
-    const std::optional<BackdropEnd>& backdrop = list.Backdrop();
-    const std::size_t firstBatch = part == Part::OverBackdrop ? backdrop->batchCount : 0;
-    const std::size_t endBatch = part == Part::Backdrop ? backdrop->batchCount : list.Batches().size();
+int GlDevice::DrawPart(const DrawList& list, Part part, const BackdropEnd& backdrop, const Viewport& column) {
+    const std::size_t firstBatch = part == Part::OverBackdrop ? backdrop.batchCount : 0;
+    const std::size_t endBatch = part == Part::Backdrop ? backdrop.batchCount : list.Batches().size();
 
     int drawCalls = 0;
     std::size_t firstIndex = 0;
     for (std::size_t passIndex = 0; passIndex < list.Passes().size(); ++passIndex) {
         const DrawPass& pass = list.Passes()[passIndex];
-        if (part == Part::Backdrop && passIndex > backdrop->pass)
+        if (part == Part::Backdrop && passIndex > backdrop.pass)
             break;
-        if (part != Part::OverBackdrop || passIndex > backdrop->pass)
+        if (part != Part::OverBackdrop || passIndex > backdrop.pass)
             BeginPass(pass, list.Batches(pass), column);
         for (std::size_t index = pass.firstBatch; index < pass.firstBatch + pass.batchCount; ++index) {
             const DrawBatch& batch = list.Batches()[index];

@@ -23,7 +23,8 @@ private:
     enum class Part { Whole, Backdrop, OverBackdrop };
 
     static bool CanShowFromPicture(const DrawList& list, const BackdropEnd& backdrop);
-    int DrawPart(const DrawList& list, Part part, const Viewport& column);
+    // `backdrop` is where the part of the list that the picture holds ends, unless the part is `Whole`.
+    int DrawPart(const DrawList& list, Part part, const BackdropEnd& backdrop, const Viewport& column);
     void Upload(const DrawList& list);
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column);
 
