@@ -81,7 +81,7 @@ ScreenTemplate DeclareWinStreakScreen() {
             AddWinStreakTrack(screen.safe).Fill({Sizes::Margin, HeadHeight, Sizes::Margin, FootHeight});
         AddFoot(screen.safe, parts);
         screen.WithView<UIWinStreakScreen>(parts);
-    });
+    }, /*isShownUnasked*/ true);
 }
 
 Node<> AddWinStreakButton(SceneObject& parent) {

@@ -166,6 +166,7 @@ TEST_F(UITest, WidgetsOpenAndCloseAPopupWithTheirHaptics) {
 
     for (int round = 0; round < 2; ++round) {
         TapButton("Open");
+        RunFor(0.5s); // It takes no tap while it fades in.
         TapButton("Close");
         RunFor(0.2s);
         EXPECT_THAT(TakeNotes(), ElementsAre("P shown", "opened P", "P hidden", "closed P"));
