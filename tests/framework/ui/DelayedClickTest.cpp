@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UIButtonDelayedClick.h"
 #include "support/CanvasTest.h"
 
@@ -75,6 +76,31 @@ TEST_F(DelayedClickTest, SlidingOffOrBeingSwitchedOffUnderTheFingerSpringsBackWi
     Release();
     RunFor(0.2s);
     EXPECT_EQ(clicks, 0);
+}
+
+// A press that the button turned down clicks nothing, however long it is held past the reason, and the next tap clicks
+// as soon as it has sprung back.
+TEST_F(DelayedClickTest, APressThatItTurnedDownNeverClicksButTheNextTapDoes) {
+    CanvasGroup& group = object.AddComponent<CanvasGroup>();
+    AddControl(canvas, "Settings", Vec2(0, 600)).Object().AddComponent<UIButtonScalable>();
+    const std::pair<const char*, std::function<void()>> refusals[] = {
+        {"not answering yet", [&] { group.SetInteractable(false); }},
+        {"another click pending", [&] { TapButton("Settings"); }},
+    };
+    for (const auto& [name, refuse] : refusals) {
+        SCOPED_TRACE(name);
+        refuse();
+        Press(middle);
+        group.SetInteractable(true);
+        RunFor(0.5s);
+        Release();
+        RunFor(0.5s);
+        EXPECT_EQ(clicks, 0);
+
+        Tap(middle);
+        RunFor(0.16s);
+        EXPECT_EQ(std::exchange(clicks, 0), 1);
+    }
 }
 
 TEST_F(DelayedClickTest, APendingClickSurvivesBeingSwitchedOff) {
