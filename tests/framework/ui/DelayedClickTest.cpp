@@ -78,20 +78,31 @@ TEST_F(DelayedClickTest, SlidingOffOrBeingSwitchedOffUnderTheFingerSpringsBackWi
     EXPECT_EQ(clicks, 0);
 }
 
-// A press that the button turned down clicks nothing, however long it is held past the reason, and the next tap clicks
-// as soon as it has sprung back.
-TEST_F(DelayedClickTest, APressThatItTurnedDownNeverClicksButTheNextTapDoes) {
+// A press that the button turned down clicks nothing, however long it is held past the reason, and nor does one from
+// before it was last shown: a popup closed and opened again at once, between two quick taps, sells once. The next tap
+// clicks as soon as it has sprung back.
+TEST_F(DelayedClickTest, APressThatItDidNotTakeInThisShowingNeverClicksButTheNextTapDoes) {
     CanvasGroup& group = object.AddComponent<CanvasGroup>();
     AddControl(canvas, "Settings", Vec2(0, 600)).Object().AddComponent<UIButtonScalable>();
-    const std::pair<const char*, std::function<void()>> refusals[] = {
-        {"not answering yet", [&] { group.SetInteractable(false); }},
-        {"another click pending", [&] { TapButton("Settings"); }},
+    const struct {
+        const char* name;
+        std::function<void()> beforePress;
+        std::function<void()> whilePressed;
+    } ways[] = {
+        {"not answering yet", [&] { group.SetInteractable(false); }, [&] { group.SetInteractable(true); }},
+        {"another click pending", [&] { TapButton("Settings"); }, [] {}},
+        {"shown anew under the finger", [] {},
+         [&] {
+             object.SetActive(false);
+             object.SetActive(true);
+         }},
     };
-    for (const auto& [name, refuse] : refusals) {
+    for (const auto& [name, beforePress, whilePressed] : ways) {
         SCOPED_TRACE(name);
-        refuse();
+        beforePress();
         Press(middle);
-        group.SetInteractable(true);
+        RunFrames();
+        whilePressed();
         RunFor(0.5s);
         Release();
         RunFor(0.5s);
