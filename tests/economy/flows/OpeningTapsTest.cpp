@@ -15,7 +15,7 @@ struct Opening {
     std::function<void(OpeningTapsTest&)> trigger; // It, after which the popup comes of itself.
     const char* popupId;
     const char* button;
-    std::function<int()> spent; // What the button has spent so far.
+    std::function<int()> spent; // What the button has spent, or set going, so far.
 };
 
 // 0.15 s of fade and 0.3 s of growth; a tap goes down in the frame after it is pushed.
@@ -62,6 +62,9 @@ protected:
              [](OpeningTapsTest& test) { test.TapOn("GiveUp"); }, "LoseLivePopup", "Leave", lives},
             {"out of lives", [](OpeningTapsTest& test) { test.StartLevel({{"Lives", 0}}); },
              [](OpeningTapsTest& test) { test.TapOn("Play"); }, "OutOfLivesPopup", "RefillPerCoins", coins},
+            {"streak at stake in a restart", [](OpeningTapsTest& test) { test.StartInLevelWithStreak(); },
+             [](OpeningTapsTest& test) { test.TapOn("Restart"); }, "LoseWinStreakProgressPopup", "Restart",
+             [] { return UI::Instance()->IsPopupShown("LoseLivePopup") ? 1 : 0; }},
         };
     }
 
