@@ -4,6 +4,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/ScrollView.h"
@@ -58,6 +59,13 @@ Receivers PressReceivers(const Graphic& graphic) {
     return Receivers::Above<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(graphic);
 }
 
+// A control that was not answering when the finger came down, such as one in a popup that is still opening, was not
+// what the finger was meant for: it clicks nothing, even if it answers by the time the finger is lifted.
+bool TakesInput(const SceneObject* object) {
+    const Control* const control = object ? object->GetComponent<Control>() : nullptr;
+    return !control || control->AcceptsInput();
+}
+
 std::optional<ShownGraphic> Topmost(const std::function<bool(const ShownGraphic&)>& isHit) {
     const auto shown = Canvas::ShownGraphics();
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), isHit);
@@ -76,7 +84,8 @@ public:
           _graphic(hit.graphic),
           _boundsAtPress(hit.bounds),
           _pressed(PressReceivers(*hit.graphic)),
-          _dragged(Receivers::Above<IDragHandler>(*hit.graphic)) {}
+          _dragged(Receivers::Above<IDragHandler>(*hit.graphic)),
+          _isClickable(TakesInput(_pressed.Object())) {}
 
     void Begin() const { _pressed.Send(&IPointerDownHandler::OnPointerDown, _event); }
 
@@ -101,7 +110,7 @@ public:
     }
 
     void End(bool isCancelled) {
-        const Receivers clicked = !isCancelled && IsOverPressed() ? _pressed : Receivers();
+        const Receivers clicked = !isCancelled && _isClickable && IsOverPressed() ? _pressed : Receivers();
         EndPress(isCancelled);
         if (clicked.IsShown())
             clicked.Send(&IPointerClickHandler::OnPointerClick, _event);
@@ -139,6 +148,7 @@ private:
     Rect _boundsAtPress;
     Receivers _pressed;
     Receivers _dragged;
+    bool _isClickable;
     bool _isDragging = false;
 };
 

@@ -30,7 +30,8 @@ public:
     virtual void OnPointerUp(const PointerEvent& event) = 0;
 };
 
-// After the up, when the finger is lifted over the object that it pressed.
+// After the up, when the finger is lifted over the object that it pressed, and only if the control there was taking
+// input when the press began.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;

@@ -25,7 +25,7 @@ void UIButtonDelayedClick::Recount() {
 }
 
 void UIButtonDelayedClick::OnDisable() {
-    _isPressed = false;
+    _isPressed = _isPressReleased = false;
     _isClickRequested = false;
     Recount();
     DoReset();
@@ -40,14 +40,14 @@ void UIButtonDelayedClick::OnPointerDown(const PointerEvent&) {
 
 // A button that was switched off under the finger still springs back.
 void UIButtonDelayedClick::OnPointerUp(const PointerEvent&) {
-    const bool wasPressed = std::exchange(_isPressed, false);
+    _isPressReleased = std::exchange(_isPressed, false);
     Recount();
-    if (wasPressed || (PlainButton().AcceptsInput() && !_isClickRequested))
+    if (_isPressReleased || (PlainButton().AcceptsInput() && !_isClickRequested))
         DoPointerUp();
 }
 
 void UIButtonDelayedClick::OnPointerClick(const PointerEvent&) {
-    if (PlainButton().AcceptsInput() && (_isClickRequested || *PendingClickCount == 0))
+    if (std::exchange(_isPressReleased, false) && PlainButton().AcceptsInput())
         _isClickRequested = true;
     Recount();
 }

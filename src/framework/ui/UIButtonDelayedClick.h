@@ -10,7 +10,8 @@ namespace pindra::framework {
 // Reports a click only once its release animation has ended, so that the player sees the button spring back before
 // the screen changes. It stands beside a plain `Button`, whose interactable flag gates it. Hiding it drops a click
 // that is still pending. One click is pending at a time: a tap on another button while one springs back is dropped,
-// so that two quick taps never open two things at once.
+// so that two quick taps never open two things at once. A click ends a press that the button took: one that it
+// turned down, because it did not answer yet or another click was pending, clicks nothing however long it is held.
 class UIButtonDelayedClick : public Component,
                              public IPointerDownHandler,
                              public IPointerUpHandler,
@@ -50,6 +51,7 @@ private:
     static inline RunLocal<int> PendingClickCount;
 
     bool _isPressed = false;
+    bool _isPressReleased = false; // The press that just ended was taken, so the click that follows counts.
     bool _isClickRequested = false;
     bool _isCountedInUse = false;
     bool _isCountedPending = false;

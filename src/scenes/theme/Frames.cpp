@@ -23,25 +23,26 @@ class ComesToFront final : public Component {
     void OnEnable() override { Object().SetSiblingIndex(std::numeric_limits<int>::max()); }
 };
 
-template <class Panel>
-PanelFrame<Panel> AddFrame(SceneObject& root, std::string_view id, Seconds fadeTime) {
+template <class Panel, class... Args>
+PanelFrame<Panel> AddFrame(SceneObject& root, std::string_view id, Seconds fadeTime, Args... args) {
     const auto content = AddGroup(root, "Content").With<CanvasGroup>();
     const UIPanel::Parts parts{.content = root, .fadedGroup = content, .fadeTime = fadeTime};
-    return {root.AddComponent<Panel>(id, parts), AddGroup(content, "Whole"),
+    return {root.AddComponent<Panel>(id, parts, args...), AddGroup(content, "Whole"),
             AddGroup(content, "Safe").With<SafeArea>()};
 }
 
 } // namespace
 
 ScreenTemplate DeclareScreen(std::string_view id, std::optional<Backdrop> backdrop,
-                             std::function<void(const ScreenFrame&)> build) {
-    return {std::string(id), [id = std::string(id), backdrop, build = std::move(build)](SceneObject& root) {
+                             std::function<void(const ScreenFrame&)> build, bool isShownUnasked) {
+    return {std::string(id),
+            [id = std::string(id), backdrop, build = std::move(build), isShownUnasked](SceneObject& root) {
                 RectTransform::Add(root);
 
                 // It does not fade with the rest, or what lies behind would flash through between two screens.
                 if (backdrop)
                     AddBackdrop(root, *backdrop);
-                build(AddFrame<UIScreen>(root, id, ScreenFadeTime));
+                build(AddFrame<UIScreen>(root, id, ScreenFadeTime, isShownUnasked));
             }};
 }
 

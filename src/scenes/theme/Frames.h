@@ -25,9 +25,10 @@ struct PanelFrame {
 
 using ScreenFrame = PanelFrame<UIScreen>;
 
-// A screen that is built when it is first opened. Without a backdrop the world shows and takes taps.
+// A screen that is built when it is first opened. Without a backdrop the world shows and takes taps. One that the game
+// shows unasked takes taps only once it has come in, as a popup does.
 ScreenTemplate DeclareScreen(std::string_view id, std::optional<Backdrop> backdrop,
-                             std::function<void(const ScreenFrame&)> build);
+                             std::function<void(const ScreenFrame&)> build, bool isShownUnasked = false);
 
 // The parent of all popups, on the root canvas. Of two that show, the one opened later lies on top.
 SceneObject& AddPopupLayer(SceneObject& root);

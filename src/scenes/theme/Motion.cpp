@@ -9,11 +9,6 @@
 
 namespace pindra::scenes {
 
-void PopIn::OnEnable() {
-    Object().SetLocalScale(_startScale);
-    Tweens::Scale(Object(), 1, 0.3s).WithEase(Ease::OutBack).WithDelay(_delay).InRealTime().OwnedBy(WhileEnabled());
-}
-
 Seconds MotionClock::Advance(const SceneObject& object) {
     if (!Veil::IsOverAny(object))
         _time += Time::RealDelta();

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small motions that run by themselves while their object shows: `AddIcon(...).With<Pulse>()`. Each owns the scale or
-// the rotation of its object, so a button takes one through a group around it.
+// the rotation of its object, so a button takes one through a group around it. Things grow into place with the
+// framework's `PopIn`, which knows that they take no tap until they are in place.
 //
 // The endless ones hold still while a popup's veil covers them: dimmed behind a card they draw no eye, and a screen
 // that stays the same behind a popup is drawn from a picture.
@@ -9,20 +10,9 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "framework/Basics.h"
+#include "framework/ui/widgets/PopIn.h"
 
 namespace pindra::scenes {
-
-// Grows into place each time it is shown.
-class PopIn final : public Component {
-public:
-    explicit PopIn(float startScale = 0, Seconds delay = 0s) : _startScale(startScale), _delay(delay) {}
-
-private:
-    void OnEnable() override;
-
-    float _startScale;
-    Seconds _delay;
-};
 
 // How long an endless motion has run in real time, less the time that a veil covered it.
 class MotionClock {

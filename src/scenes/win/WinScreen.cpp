@@ -135,7 +135,7 @@ void Build(const ScreenFrame& screen) {
 } // namespace
 
 ScreenTemplate DeclareWinScreen() {
-    return DeclareScreen(ScreenName::WinScreen, Backdrops::Party, Build);
+    return DeclareScreen(ScreenName::WinScreen, Backdrops::Party, Build, /*isShownUnasked*/ true);
 }
 
 } // namespace pindra::scenes

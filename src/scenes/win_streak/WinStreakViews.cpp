@@ -81,15 +81,18 @@ void AddFoot(SceneObject& parent, ScreenParts& parts) {
 } // namespace
 
 ScreenTemplate DeclareWinStreakScreen() {
-    return DeclareScreen(ScreenName::WinStreakScreen, Backdrops::Sky, [](const ScreenFrame& screen) {
-        ScreenParts parts;
-        AddClouds(screen.whole);
-        AddHead(screen.safe, parts);
-        parts.winStreakProgression =
-            AddWinStreakTrack(screen.safe).Fill({Sizes::Margin, HeadHeight, Sizes::Margin, FootHeight});
-        AddFoot(screen.safe, parts);
-        screen.WithView<UIWinStreakScreen>(parts);
-    });
+    return DeclareScreen(
+        ScreenName::WinStreakScreen, Backdrops::Sky,
+        [](const ScreenFrame& screen) {
+            ScreenParts parts;
+            AddClouds(screen.whole);
+            AddHead(screen.safe, parts);
+            parts.winStreakProgression =
+                AddWinStreakTrack(screen.safe).Fill({Sizes::Margin, HeadHeight, Sizes::Margin, FootHeight});
+            AddFoot(screen.safe, parts);
+            screen.WithView<UIWinStreakScreen>(parts);
+        },
+        /*isShownUnasked*/ true);
 }
 
 Node<> AddWinStreakButton(SceneObject& parent) {

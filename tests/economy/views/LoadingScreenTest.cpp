@@ -24,7 +24,7 @@ TEST_F(ViewTest, TheLoadingCaptionIsFullyThereFromTheFirstFrame) {
     Play("until LoadingScreen");
     EXPECT_EQ(CaptionOpacity("Loading the level..."), 1);
 
-    Play("until Restart; wait 1; press Restart; until LoseLivePopup");
+    Play("until Restart; wait 1; press Restart; until LoseLivePopup; until Restart");
     TapOn("Restart");
     Play("until LoadingScreen");
     EXPECT_EQ(CaptionOpacity("Once more!"), 1);

@@ -118,7 +118,7 @@ TEST_F(PopupsTest, TheLosePopupComesBackOnItsStreakWarning) {
 
     Play("press GiveUp");
     EXPECT_THAT(Texts(), showsOnlyTheWarning);
-    Play("press GiveUp");
+    Play("press GiveUp; until Leave");
     EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("Leave", "Close"));
     Play("press Close");
     EXPECT_THAT(Texts(), showsOnlyTheWarning);
@@ -179,7 +179,7 @@ TEST_P(FeatureCardTest, OpensOnceBeforeItsFirstLevelWithTheWordsOfTheBoard) {
     StartAt(level, {{"LastSeenFeatureUnlockOnLevelNumber", level - 2}});
     const auto& features = EconomicsConfig::Current().ProgressFeaturesConfig.ProgressFeatureList;
 
-    if (std::ranges::count(Buttons(), "OpenMainScreen") > 0)
+    if (UI::Instance()->CurrentScreenId() == ScreenName::WinStreakScreen)
         Play("press OpenMainScreen"); // Past the win streak's greeting.
     Play("press Play; until ProgressFeatureUnlockedPopup");
     ASSERT_THAT(features,

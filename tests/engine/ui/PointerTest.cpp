@@ -91,6 +91,18 @@ TEST_F(PointerTest, AnInterruptedPressIsReleasedOnceAndDoesNotClick) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+// A popup that is still coming in does not answer, and a press that began then is no click when it answers by the
+// time the finger is lifted.
+TEST_F(PointerTest, APressBegunWhereNothingAnsweredClicksNothing) {
+    CanvasGroup& group = AddLoggedButton(canvas, "Late").Object().AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
+    Press(middle);
+    group.SetInteractable(true);
+    Release();
+    Tap(middle);
+    EXPECT_THAT(clicks, ElementsAre("Late"));
+}
+
 TEST_F(PointerTest, AButtonMayBeDestroyedUnderTheFingerOrThrow) {
     AddLoggedButton(canvas, "Under").Clicked.Subscribe(Lifetime::Endless(), [] { throw std::runtime_error("Oops"); });
     Button& doomed = AddLoggedButton(canvas, "Doomed");

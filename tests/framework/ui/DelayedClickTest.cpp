@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UIButtonDelayedClick.h"
 #include "support/CanvasTest.h"
 
@@ -75,6 +76,42 @@ TEST_F(DelayedClickTest, SlidingOffOrBeingSwitchedOffUnderTheFingerSpringsBackWi
     Release();
     RunFor(0.2s);
     EXPECT_EQ(clicks, 0);
+}
+
+// A press that the button turned down clicks nothing, however long it is held past the reason, and nor does one from
+// before it was last shown: a popup closed and opened again at once, between two quick taps, sells once. The next tap
+// clicks as soon as it has sprung back.
+TEST_F(DelayedClickTest, APressThatItDidNotTakeInThisShowingNeverClicksButTheNextTapDoes) {
+    CanvasGroup& group = object.AddComponent<CanvasGroup>();
+    AddControl(canvas, "Settings", Vec2(0, 600)).Object().AddComponent<UIButtonScalable>();
+    const struct {
+        const char* name;
+        std::function<void()> beforePress;
+        std::function<void()> whilePressed;
+    } ways[] = {
+        {"not answering yet", [&] { group.SetInteractable(false); }, [&] { group.SetInteractable(true); }},
+        {"another click pending", [&] { TapButton("Settings"); }, [] {}},
+        {"shown anew under the finger", [] {},
+         [&] {
+             object.SetActive(false);
+             object.SetActive(true);
+         }},
+    };
+    for (const auto& [name, beforePress, whilePressed] : ways) {
+        SCOPED_TRACE(name);
+        beforePress();
+        Press(middle);
+        RunFrames();
+        whilePressed();
+        RunFor(0.5s);
+        Release();
+        RunFor(0.5s);
+        EXPECT_EQ(clicks, 0);
+
+        Tap(middle);
+        RunFor(0.16s);
+        EXPECT_EQ(std::exchange(clicks, 0), 1);
+    }
 }
 
 TEST_F(DelayedClickTest, APendingClickSurvivesBeingSwitchedOff) {

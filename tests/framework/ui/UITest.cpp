@@ -3,6 +3,7 @@
 #include "framework/ui/IHapticsPlayer.h"
 #include "framework/ui/UIMessagePopup.h"
 #include "framework/ui/panels/PanelExample.h"
+#include "framework/ui/widgets/PopIn.h"
 #include "framework/ui/widgets/PopupWidgets.h"
 #include "support/CanvasTest.h"
 
@@ -166,11 +167,45 @@ TEST_F(UITest, WidgetsOpenAndCloseAPopupWithTheirHaptics) {
 
     for (int round = 0; round < 2; ++round) {
         TapButton("Open");
+        RunFor(0.5s); // It takes no tap while it fades in.
         TapButton("Close");
         RunFor(0.2s);
         EXPECT_THAT(TakeNotes(), ElementsAre("P shown", "opened P", "P hidden", "closed P"));
         EXPECT_THAT(std::exchange(haptics.played, {}), ElementsAre("ClickedOpen", "ClickedClosePopup"));
     }
+}
+
+// A popup comes up unasked: what it shows takes no tap until it has faded in, nor what grows into place in it until
+// that has grown. A screen that the player asked for takes taps at once, growing or not.
+TEST_F(UITest, APopupTakesNoTapUntilItHasComeIn) {
+    std::vector<std::string> clicks;
+    const auto addButton = [&](SceneObject& parent, const std::string& name, Vec2 offset) {
+        AddControl(parent, name, offset).Clicked.Subscribe(parent, [&clicks, name] { clicks.push_back(name); });
+        return middle + offset / 2.0f;
+    };
+    const auto addGrowing = [&](const char* panel, Seconds delay) -> SceneObject& {
+        SceneObject& growing = AddRect(*canvas.FindChild(panel), "Grows");
+        growing.AddComponent<PopIn>(0.5f, delay);
+        return growing;
+    };
+    const Vec2 inScreen = addButton(addGrowing("A", 0s), "A", {0, 0});
+    const Vec2 inPopup = addButton(*canvas.FindChild("P"), "P", {0, 300});
+    const Vec2 grownLate = addButton(addGrowing("Q", 0.4s), "Q", {0, 0});
+    ui->OpenScreen("B");
+    ui->OpenScreen("A");
+    Tap(inScreen);
+
+    ui->OpenPopup("P");
+    Tap(inPopup);
+    RunFor(0.5s);
+    Tap(inPopup);
+
+    ui->OpenPopup("Q");
+    RunFor(0.6s);
+    Tap(grownLate); // Faded in, but still growing.
+    RunFor(0.2s);
+    Tap(grownLate);
+    EXPECT_THAT(clicks, ElementsAre("A", "P", "Q"));
 }
 
 TEST_F(UITest, ContentYieldsUntilTheLastListedPopupClosesHoweverOftenEachWasOpened) {

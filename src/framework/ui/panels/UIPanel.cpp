@@ -8,7 +8,10 @@ Task<> UIPanel::Show() {
     if (CanvasGroup* const group = _parts.fadedGroup.Get()) {
         _fade.Kill();
         group->SetAlpha(0);
-        _fade = Tweens::To(*group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1, _parts.fadeTime).InRealTime();
+        group->SetInteractable(!_isShownUnasked);
+        _fade = Tweens::To(*group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1, _parts.fadeTime)
+                    .InRealTime()
+                    .OnComplete([group] { group->SetInteractable(true); });
     }
     _parts.content->SetActive(true);
     co_await NextFrame();

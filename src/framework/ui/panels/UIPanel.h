@@ -7,6 +7,11 @@
 namespace pindra::framework {
 
 // Shows its content with a fade and hides it at once.
+//
+// One that comes up unasked, as every popup does, often comes up under a finger that was on its way elsewhere: to the
+// board, or to a button beneath. It takes no tap until it has come in, so that such a finger is not taken for an
+// answer: not while it fades in, nor where a `PopIn` grows something into place. A screen that follows a tap of the
+// player's own takes taps at once, so that the player may hurry past what it would show of itself.
 class UIPanel : public IPanel {
 public:
     struct Parts {
@@ -17,27 +22,31 @@ public:
 
     const std::string& Id() const override { return _id; }
     bool IsShown() const { return _parts.content && _parts.content->IsActiveInHierarchy(); }
+    bool IsShownUnasked() const { return _isShownUnasked; }
 
     Task<> Show() override;
     Task<> Hide() override;
 
 protected:
-    UIPanel(std::string_view id, const Parts& parts) : _id(id), _parts(parts) {}
+    UIPanel(std::string_view id, const Parts& parts, bool isShownUnasked)
+        : _id(id), _parts(parts), _isShownUnasked(isShownUnasked) {}
 
 private:
     std::string _id;
     Parts _parts;
+    bool _isShownUnasked;
     Tween _fade;
 };
 
 class UIScreen final : public UIPanel {
 public:
-    UIScreen(std::string_view screenName, const Parts& parts) : UIPanel(screenName, parts) {}
+    UIScreen(std::string_view screenName, const Parts& parts, bool isShownUnasked = false)
+        : UIPanel(screenName, parts, isShownUnasked) {}
 };
 
 class UIPopup final : public UIPanel {
 public:
-    UIPopup(std::string_view popupName, const Parts& parts) : UIPanel(popupName, parts) {}
+    UIPopup(std::string_view popupName, const Parts& parts) : UIPanel(popupName, parts, true) {}
 };
 
 } // namespace pindra::framework

@@ -1,0 +1,33 @@
+#include "framework/ui/widgets/PopIn.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "framework/ui/panels/UIPanel.h"
+
+namespace pindra::framework {
+
+void PopIn::OnCreate() {
+    const UIPanel* const panel = Object().GetComponentInParent<UIPanel>();
+    if (!panel || !panel->IsShownUnasked())
+        return;
+    CanvasGroup* const group = Object().GetComponent<CanvasGroup>();
+    _group = group ? *group : Object().AddComponent<CanvasGroup>();
+}
+
+// Cut short by a hiding, the growth starts over at the next showing; till then nothing shows to be tapped.
+void PopIn::OnEnable() {
+    Object().SetLocalScale(_startScale);
+    if (_group)
+        _group->SetInteractable(false);
+    Tweens::Scale(Object(), 1, 0.3s)
+        .WithEase(Ease::OutBack)
+        .WithDelay(_delay)
+        .InRealTime()
+        .OwnedBy(WhileEnabled())
+        .OnComplete([this] {
+            if (_group)
+                _group->SetInteractable(true);
+        });
+}
+
+} // namespace pindra::framework
