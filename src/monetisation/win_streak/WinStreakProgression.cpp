@@ -66,7 +66,7 @@ std::vector<economy::RewardConfig> WinStreakProgression::GetAllCurrentRewards() 
 int WinStreakProgression::ScoredOccasion() const {
     const WinStreakActivation& activation = _service->Activation();
     const bool isOver = activation.CurrentActivationState() == WinStreakActivation::ActivationState::Inactive;
-    return isOver ? std::max(activation.HeldOccasionsCount() - 1, 0) : activation.HeldOccasionsCount();
+    return isOver ? SubtractToZero(activation.HeldOccasionsCount(), 1) : activation.HeldOccasionsCount();
 }
 
 std::vector<economy::RewardConfig> WinStreakProgression::TryAcquireRewardsAndHandleScore() {
