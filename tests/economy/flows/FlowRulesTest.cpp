@@ -24,9 +24,10 @@ TEST_F(FlowRulesTest, WhereAWinLeads) {
         const char* screen;
     };
     const Case cases[] = {
-        {4, 5, 0, "GameScreen"}, {4, 0, 0, "MainScreen"},  {5, 0, 0, "MetaLocationsScreen"}, {7, 5, 0, "GameScreen"},
-        {7, 0, 0, "MainScreen"}, {11, 5, 0, "MainScreen"}, {7, 5, 500, "MainScreen"},
-        {std::numeric_limits<int>::max(), 5, 0, "GameScreen"},
+        {4, 5, 0, "GameScreen"},          {4, 0, 0, "MainScreen"},
+        {5, 0, 0, "MetaLocationsScreen"}, {7, 5, 0, "GameScreen"},
+        {7, 0, 0, "MainScreen"},          {11, 5, 0, "MainScreen"},
+        {7, 5, 500, "MainScreen"},        {std::numeric_limits<int>::max(), 5, 0, "GameScreen"},
     };
     SetConfig("/AdsConfig/IsEnabledAnyInters", false);
     SetConfig("/MetaLocationsConfig/MinCompletedLevelNumberToAddCurrencyAfterWin", 100);
