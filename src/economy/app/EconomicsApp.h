@@ -149,9 +149,6 @@ private:
     bool _isGotUnlockedBooster = false;
     bool _isClickedHomeOnSettingsPopup = false;
     bool _isShowingAd = false;
-
-    // The event has started or ended, and the player has not been told yet.
-    bool _isWinStreakScreenDue = false;
 };
 
 } // namespace pindra::economy

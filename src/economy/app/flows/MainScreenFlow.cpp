@@ -70,17 +70,19 @@ Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
     if (!_whereabouts.IsAt(Place::Menus))
         co_return;
 
-    // The cycle waits while its last change is unseen. An event that has ended has settled its score already, so
-    // putting its screen off, even past a restart, takes nothing from the next one.
+    // The cycle keeps to its times on every screen; what it changed meanwhile is shown here, when the player's turn
+    // comes. An event that has ended has settled its score already, so putting its screen off takes nothing from the
+    // next one.
     WinStreakService& streak = ResolveService<WinStreakService>();
-    if (!_isWinStreakScreenDue)
-        _isWinStreakScreenDue = streak.Activation().HandleActivation();
+    WinStreakActivation& activation = streak.Activation();
+    activation.HandleActivation();
 
     if (!isForceShowWinStreakScreen &&
-        !(co_await _whereabouts.AsyncWaitForTurn(WaitTimeBeforeShow, ScreenName::MainScreen) && _isWinStreakScreenDue))
+        !(co_await _whereabouts.AsyncWaitForTurn(WaitTimeBeforeShow, ScreenName::MainScreen) &&
+          activation.IsScreenDue()))
         co_return;
 
-    _isWinStreakScreenDue = false;
+    activation.NoteScreenShown();
     _whereabouts.MoveTo(Place::Menus);
     OpenWinStreakScreen(streak);
 }
