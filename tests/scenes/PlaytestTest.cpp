@@ -2,6 +2,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,22 @@ TEST_F(PlaytestTest, BadCommandsAreRefused) {
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_FALSE(answer.value("error", "").empty()) << line;
     }
+}
+
+// A tester's record of a long life in the game answers as quickly as a new player's, give or take its length.
+TEST_F(PlaytestTest, PreferencesTakeTimeInProportionToTheirNumber) {
+    constexpr int Count = 50'000;
+    std::string file = R"({"VosselGDPR": 1)";
+    for (int i = 0; i < Count; ++i)
+        file += fmt::format(R"(, "Key{}": {})", i, i);
+    WriteDataFile("many.json", file + "}");
+
+    const auto start = std::chrono::steady_clock::now();
+    options.run.initialPreferences = Preferences::ReadFile(options.run.dataFolder / "many.json");
+    const Json prefs = State()["prefs"];
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "a few hundred milliseconds here; hours if quadratic";
+    EXPECT_EQ(prefs["Key49999"], 49999);
+    EXPECT_GT(prefs.size(), Count);
 }
 
 TEST_F(PlaytestTest, AWidePictureHoldsAPortraitColumnAndTapsCountFromItsTopLeft) {

@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "playtest/Command.h"
@@ -37,7 +38,13 @@ bool Driver::IsCommand(std::string_view line) {
     return start != std::string_view::npos && line[start] != '#';
 }
 
+bool Driver::HasQuit() {
+    return Application::IsQuitRequested();
+}
+
 Json Driver::Execute(std::string_view line) {
+    if (HasQuit())
+        return {{"ok", false}, {"error", "the game has quit"}};
     try {
         const Arguments arguments(line);
         Json answer{{"ok", true}};
@@ -49,7 +56,7 @@ Json Driver::Execute(std::string_view line) {
 }
 
 void Driver::RunFrames(std::int64_t count) {
-    for (; count > 0; --count)
+    for (; count > 0 && !HasQuit(); --count)
         _host.RunFrame();
 }
 
@@ -59,7 +66,7 @@ void Driver::RunFor(Seconds duration) {
 
 bool Driver::RunUntil(const std::function<bool()>& condition, Seconds limit) {
     for (auto framesLeft = FramesIn(limit); !condition(); --framesLeft) {
-        if (framesLeft <= 0)
+        if (framesLeft <= 0 || HasQuit())
             return false;
         RunFrames();
     }

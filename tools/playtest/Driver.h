@@ -22,8 +22,12 @@ public:
     // False for a blank line and a comment.
     static bool IsCommand(std::string_view line);
 
-    // `{"ok":true,...}` or `{"ok":false,"error":"..."}`.
+    // `{"ok":true,...}` or `{"ok":false,"error":"..."}`. Once the game has quit, every command fails.
     Json Execute(std::string_view line);
+
+    // The game has asked to end the run, as its development tools' "delete all and quit" does. The frame that asked
+    // was the last: the window would close after it, so no further frame runs here either.
+    static bool HasQuit();
 
     HeadlessHost& Host() { return _host; }
 
@@ -33,7 +37,7 @@ public:
     void RunFrames(std::int64_t count = 1);
     void RunFor(Seconds duration);
 
-    // False when the condition still does not hold after `limit`.
+    // False when the condition still does not hold after `limit`, or the game quits first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Seconds limit);
 
     // In `Screen` pixels. The finger is down for at least a frame, and the frame of its release is run too.

@@ -36,7 +36,8 @@ Playthrough::Playthrough(std::filesystem::path playtest) : _playtest(std::move(p
 
 void Playthrough::Run(const std::filesystem::path& script) {
     RunLines(script);
-    Game().Quit();
+    if (!std::exchange(_hasQuit, false))
+        Game().Quit();
 
     for (const std::string& line : LinesOf(_logFile)) {
         const auto allows = [&](const std::string& text) { return line.find(text) != std::string::npos; };
@@ -112,7 +113,7 @@ void Playthrough::OverlayAssets(const std::filesystem::path& overlay) const {
 
 void Playthrough::Command(std::string_view command, bool shouldSucceed) {
     Require(!command.empty(), "expected a command");
-    _lastAnswer = Game().Ask(command);
+    _lastAnswer = Ask(command).value_or(Json{{"ok", false}, {"error", "the game has quit"}});
     Require(_lastAnswer["ok"] == shouldSucceed, _lastAnswer.value("error", "it succeeded"));
 }
 
@@ -120,14 +121,20 @@ void Playthrough::Stop(bool isKilled, std::string_view secondsAway) {
     const auto away = secondsAway.empty() ? 0.0 : ParseNumber<double>(secondsAway);
     Require(away.has_value(), "expected the seconds until the next start");
 
-    _now = DateTime::Parse(Game().Ask("clock 0")["now"].get<std::string>()).value() + Seconds(*away);
-    if (!isKilled)
+    // When the game has quit by itself, the moment is unknown; its start stands for it.
+    if (const std::optional<Json> clock = Ask("clock 0"))
+        _now = DateTime::Parse((*clock)["now"].get<std::string>()).value();
+    _now = _now + Seconds(*away);
+    if (!isKilled && !_hasQuit)
         _game->Quit();
     _game.reset();
+    _hasQuit = false;
 }
 
 Json Playthrough::Facts() {
-    Json facts = Game().Ask("state");
+    std::optional<Json> state = Ask("state");
+    Require(state.has_value(), "the game has quit");
+    Json facts = std::move(*state);
     facts["answer"] = _lastAnswer;
     facts["notifications"] = Json::parse(Files::Read(_dataFolder / "notifications.json").value_or("[]"));
     facts["store"] = Json::parse(Files::Read(_dataFolder / "store.json").value_or("null"));
@@ -135,6 +142,20 @@ Json Playthrough::Facts() {
     for (const std::string& line : LinesOf(_dataFolder / "analytics.jsonl"))
         facts["analytics"].push_back(Json::parse(line));
     return facts;
+}
+
+// A game that ends without an answer must have quit normally: `Quit` throws otherwise.
+std::optional<Json> Playthrough::Ask(std::string_view command) {
+    if (_hasQuit)
+        return std::nullopt;
+    PlaytestProcess& game = Game();
+    try {
+        return game.Ask(command);
+    } catch (const PlaytestProcess::Ended&) {
+        game.Quit();
+        _hasQuit = true;
+        return std::nullopt;
+    }
 }
 
 PlaytestProcess& Playthrough::Game() {

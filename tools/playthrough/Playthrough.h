@@ -27,7 +27,8 @@ private:
     void Stop(bool isKilled, std::string_view secondsAway);
     Json Facts();
 
-    // Starts it if it is not running.
+    // Starts it if it is not running. Empty once it has quit by itself, as its development tools can make it.
+    std::optional<Json> Ask(std::string_view command);
     PlaytestProcess& Game();
 
     std::filesystem::path _playtest;
@@ -42,6 +43,7 @@ private:
     DateTime _now = DateTime::FromLocal({2027, 3, 1, 12});
 
     std::optional<PlaytestProcess> _game;
+    bool _hasQuit = false;
     Json _lastAnswer;
     std::vector<std::string> _allowedErrors;
 };

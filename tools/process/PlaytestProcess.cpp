@@ -51,10 +51,10 @@ Json PlaytestProcess::Ask(std::string_view command) {
         char block[4096];
         const ssize_t size = read(_socket, block, sizeof block);
         if (size <= 0)
-            throw std::runtime_error("playtest ended without an answer");
+            throw Ended();
         answer.append(block, size);
     }
-    return Json::parse(answer);
+    return ParseJson(answer, "the answer of playtest");
 }
 
 void PlaytestProcess::Quit() {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ public:
     // Kills it, unless it has quit.
     ~PlaytestProcess();
 
-    // Throws when it ends without answering.
+    struct Ended : std::runtime_error {
+        Ended() : std::runtime_error("playtest ended without an answer") {}
+    };
+
+    // Throws `Ended` when it ends without answering.
     Json Ask(std::string_view command);
 
     // Ends its input, and throws unless it then exits normally.

@@ -152,8 +152,6 @@ private:
     bool _isClickedHomeOnSettingsPopup = false;
     bool _isShowingAd = false;
 
-    // The event has started or ended, and the player has not been told yet.
-    bool _isWinStreakScreenDue = false;
     bool _isWinStreakRewardCollected = false;
 };
 

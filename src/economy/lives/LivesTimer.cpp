@@ -58,14 +58,22 @@ Task<> LivesTimer::AsyncUpdateRefill() {
     while (true) {
         if (const std::optional<DateTime> end = Data().NextLiveRefillCompleteTime.Value())
             Log::Guard("the refill of lives", [&] { UpdateRefill(*end); });
-        co_await Delay(PassInterval);
+        co_await Delay(UntilNextPass(Data().NextLiveRefillCompleteTime.Value()));
     }
+}
+
+// The pass after the last lands on the end, so that a countdown never waits at zero for the loop to come round.
+Seconds LivesTimer::UntilNextPass(std::optional<DateTime> end) const {
+    return end ? std::clamp<Seconds>(*end - _clock->Now(), 0s, PassInterval) : PassInterval;
 }
 
 void LivesTimer::UpdateRefill(DateTime end) {
     const TimeSpan remaining = end - _clock->Now();
     if (remaining <= TimeSpan::zero()) {
         PayOut(-remaining);
+        // The next period shows at once, rather than the one that has just ended.
+        if (const std::optional<DateTime> next = Data().NextLiveRefillCompleteTime.Value(); next && *next > end)
+            UpdateRefill(*next);
     } else if (!IsInfinityActive()) {
         _cachedTimeSpan = remaining;
         EventRefillTimerUpdated.Raise(remaining);
@@ -111,7 +119,7 @@ Task<> LivesTimer::AsyncUpdateInfinity() {
     while (true) {
         if (const std::optional<DateTime> end = TryGetInfinityEndTime())
             Log::Guard("infinite lives", [&] { UpdateInfinity(*end); });
-        co_await Delay(PassInterval);
+        co_await Delay(UntilNextPass(TryGetInfinityEndTime()));
     }
 }
 
@@ -127,6 +135,10 @@ void LivesTimer::UpdateInfinity(DateTime end) {
     _analytics->SpendVirtualCurrency(Key::Lives, placement, SaturatingAdd(_lives->Lives(), Key::InfinityAsNumber),
                                      Key::InfinityAsNumber);
     ClearInfinityTimer();
+
+    // The refill's countdown, held back until now, takes the place of the one that ended.
+    if (const std::optional<DateTime> refill = Data().NextLiveRefillCompleteTime.Value())
+        UpdateRefill(*refill);
 }
 
 } // namespace pindra::economy

@@ -11,7 +11,7 @@ class LivesService;
 
 // Gives back a life each refill period while the count is below the maximum, and runs infinite lives. Both are end
 // times in the saved record, so they go on while the game is closed, and both follow the device's clock wherever it is
-// set. Two loops look at them eight times a second.
+// set. Two loops look at them eight times a second, and at the moment each ends.
 class LivesTimer final : public Trackable {
 public:
     // The time left, at each pass of a loop. The refill's is held back during infinite lives.
@@ -53,6 +53,7 @@ public:
 private:
     Task<> AsyncUpdateRefill();
     Task<> AsyncUpdateInfinity();
+    Seconds UntilNextPass(std::optional<DateTime> end) const;
     void UpdateRefill(DateTime end);
     void UpdateInfinity(DateTime end);
     void PayOut(TimeSpan overdue);

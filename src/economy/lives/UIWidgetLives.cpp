@@ -30,9 +30,10 @@ void UIWidgetLives::UpdateView() {
 }
 
 void UIWidgetLives::UpdateTimer(TimeSpan timeSpan) {
-    const DurationParts time = DurationParts::Of(timeSpan);
+    const TimeSpan shown = DurationParts::LeftToShow(timeSpan);
+    const DurationParts time = DurationParts::Of(shown);
     if (std::exchange(_shownTime, time) != time)
-        _parts.textTimer->SetText(UIUtility::GetTimerText(timeSpan, _parts.localizationConfig));
+        _parts.textTimer->SetText(UIUtility::GetTimerText(shown, _parts.localizationConfig));
 }
 
 } // namespace pindra::economy

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace pindra::engine {
@@ -30,6 +31,87 @@ bool IsNestedTooDeeply(std::string_view text) {
     }
     return depth > DeepestNesting;
 }
+
+// Builds the document as the library's own parser does, but appends each member of an object where that parser would
+// first look for it among the others: an object of many members took time with the square of their number. A repeated
+// name keeps its first place and takes the last value, as with the library.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(Json& root) : _root(root) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) {
+        _open.push_back(Add(Json::object()));
+        return true;
+    }
+
+    bool key(Json::string_t& name) {
+        _member = &_open.back()->get_ref<Json::object_t&>().emplace_back(std::move(name), nullptr).second;
+        return true;
+    }
+
+    bool end_object() {
+        WithoutRepeatedNames(_open.back()->get_ref<Json::object_t&>());
+        _open.pop_back();
+        return true;
+    }
+
+    bool start_array(std::size_t) {
+        _open.push_back(Add(Json::array()));
+        return true;
+    }
+
+    bool end_array() {
+        _open.pop_back();
+        return true;
+    }
+
+    [[noreturn]] bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        throw error;
+    }
+
+private:
+    // Where the value went, which stays valid until its container grows.
+    Json* Add(Json value) {
+        if (_open.empty())
+            return &(_root = std::move(value));
+        if (Json& container = *_open.back(); container.is_array())
+            return &container.get_ref<Json::array_t&>().emplace_back(std::move(value));
+        return &(*_member = std::move(value));
+    }
+
+    static void WithoutRepeatedNames(Json::object_t& members) {
+        std::unordered_map<std::string_view, std::size_t> places;
+        places.reserve(members.size());
+        bool isRepeated = false;
+        for (const auto& [name, value] : members)
+            isRepeated = !places.try_emplace(name, places.size()).second || isRepeated;
+        if (!isRepeated)
+            return;
+
+        places.clear();
+        Json::object_t unique;
+        for (auto& [name, value] : members) {
+            const auto [place, isNew] = places.try_emplace(name, unique.size());
+            if (isNew)
+                unique.emplace_back(name, std::move(value));
+            else
+                (unique.begin() + static_cast<std::ptrdiff_t>(place->second))->second = std::move(value);
+        }
+        members = std::move(unique);
+    }
+
+    Json& _root;
+    std::vector<Json*> _open;
+    Json* _member = nullptr;
+};
 
 // Hostile input must not make a message as long as itself.
 std::string Shortened(std::string_view text, std::size_t length) {
@@ -120,6 +202,15 @@ std::vector<std::string_view> JsonField::MemberNames() const {
     return names;
 }
 
+std::vector<std::pair<std::string_view, JsonField>> JsonField::Members() const {
+    Require(_value && _value->is_object(), "an object");
+    std::vector<std::pair<std::string_view, JsonField>> members;
+    members.reserve(_value->size());
+    for (const auto& [name, member] : _value->get_ref<const Json::object_t&>())
+        members.emplace_back(name, Child(&member, fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", name)));
+    return members;
+}
+
 void JsonField::RequireObjectOf(std::span<const std::string_view> names) const {
     for (const std::string_view name : MemberNames()) {
         if (_unknownFields == UnknownFields::Refuse && std::ranges::find(names, name) == names.end()) {
@@ -144,7 +235,10 @@ Json ParseJson(std::string_view text, std::string_view file) {
     if (IsNestedTooDeeply(text))
         throw DataError(file, {}, fmt::format("expected JSON nested at most {} deep", DeepestNesting));
     try {
-        return Json::parse(text);
+        Json document;
+        DocumentBuilder builder(document);
+        Json::sax_parse(text, &builder);
+        return document;
     } catch (const Json::exception& error) {
         std::string_view reason = error.what();
         reason.remove_prefix(reason.find(' ') + 1); // The library's code for the error.

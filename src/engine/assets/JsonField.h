@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pindra::engine {
@@ -49,6 +50,9 @@ public:
 
     std::size_t ArraySize() const;
     std::vector<std::string_view> MemberNames() const;
+
+    // Each member with its name, in order, in time linear in their number.
+    std::vector<std::pair<std::string_view, JsonField>> Members() const;
 
     // Demands an object, and no members but these unless unknown ones are ignored.
     void RequireObjectOf(std::span<const std::string_view> names) const;

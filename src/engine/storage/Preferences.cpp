@@ -8,6 +8,7 @@
 #include "engine/storage/PreferenceFile.h"
 
 #include <algorithm>
+#include <set>
 
 namespace pindra::engine::Preferences {
 namespace {
@@ -18,6 +19,9 @@ struct State {
     std::optional<PreferenceFile> file;
     PreferenceMap values;
     std::vector<std::string> changedKeys;
+
+    // The same keys, to look them up in a frame that changes many.
+    std::set<std::string, std::less<>> changedKeySet;
     int openTransactions = 0;
 
     // In real time. Set while writing fails.
@@ -35,8 +39,10 @@ const T* Find(std::string_view key) {
 }
 
 void NoteChange(std::string_view key) {
-    if (std::ranges::find(state->changedKeys, key) == state->changedKeys.end())
+    if (!state->changedKeySet.contains(key)) {
+        state->changedKeySet.emplace(key);
         state->changedKeys.emplace_back(key);
+    }
 }
 
 void Set(std::string_view key, PreferenceValue value) {
@@ -131,6 +137,7 @@ bool Flush() {
     }
 
     const std::vector<std::string> keys = std::exchange(state->changedKeys, {});
+    state->changedKeySet.clear();
     if (std::exchange(state->nextRetry, std::nullopt))
         Log::Info("the preferences are being saved again");
     Log::Guard("a listener of the preferences", [&] { state->flushed.Raise(keys); });
@@ -155,8 +162,7 @@ PreferenceMap ReadFile(const std::filesystem::path& file) {
     const JsonField root(document, file.native());
 
     PreferenceMap values;
-    for (const std::string_view key : root.MemberNames()) {
-        const JsonField field = root[key];
+    for (const auto& [key, field] : root.Members()) {
         field.Require(field.Value().is_number() || field.Value().is_string(), "a number or a string");
         if (field.Value().is_string())
             values.emplace(key, field.AsString());

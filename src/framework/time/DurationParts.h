@@ -14,6 +14,10 @@ struct DurationParts {
         return {int(total / 86400), int(total / 3600 % 24), int(total / 60 % 60), int(total % 60)};
     }
 
+    // The time left as a countdown reads it: a second that has begun counts whole, so that the countdown reads zero
+    // only once the time is up, which is the moment whatever it counts down to happens.
+    static TimeSpan LeftToShow(TimeSpan left) { return std::chrono::ceil<std::chrono::seconds>(left); }
+
     bool operator==(const DurationParts&) const = default;
 
     int days = 0;

@@ -1,7 +1,6 @@
 #include "framework/time/ExpireTimer.h"
 
 #include "engine/async/Wait.h"
-#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -21,6 +20,11 @@ void ExpireTimer::SetupEndTime(bool isSetToNow) {
     ScheduleEndDispatch();
 }
 
+void ExpireTimer::SetupEndTimeFrom(DateTime start) {
+    _endTimeProperty->SetValue(start + _configDuration);
+    ScheduleEndDispatch();
+}
+
 void ExpireTimer::ResetEndTime() {
     _routineDispatchEndTime.Stop();
     _endTimeProperty->SetValue(std::nullopt);
@@ -33,13 +37,14 @@ TimeSpan ExpireTimer::GetDurationUntilEnd() const {
 void ExpireTimer::ScheduleEndDispatch() {
     _routineDispatchEndTime.Stop();
     if (IsTimerInProgress())
-        _routineDispatchEndTime = DispatchEnd(GetDurationUntilEnd()).Start();
+        _routineDispatchEndTime = DispatchEnd().Start();
 }
 
-Task<> ExpireTimer::DispatchEnd(Seconds remaining) {
-    const Seconds target = Time::RealNow() + remaining;
-    while (Time::RealNow() <= target)
-        co_await RealDelay(125ms);
+// On the wall clock, as the answers are: a timer that reads zero has ended, also when the device's clock was moved on.
+// The last wait ends with the period, so that what the end changes shows in the frame after it.
+Task<> ExpireTimer::DispatchEnd() {
+    while (IsTimerInProgress())
+        co_await RealDelay(std::min<Seconds>(125ms, GetDurationUntilEnd()));
 
     // A copy, as the callback may destroy the timer.
     if (const auto callback = _timerCompletedCallback)

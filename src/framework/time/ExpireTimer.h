@@ -11,8 +11,7 @@ namespace pindra::framework {
 // Keeps one end time in a saved value and calls back once if it is reached while the game runs. An end that passed
 // while the game was closed brings no call: the owner finds `HasActualEndTime` true and `IsTimerInProgress` false.
 //
-// The time left is read off the wall clock once and then waited in real time, so setting the device's clock changes
-// the answers of a running timer but not when it calls.
+// It follows the wall clock eight times a second, so setting the device's clock moves the call with the answers.
 class ExpireTimer final : public Trackable {
 public:
     // Resumes a saved end time that still lies ahead.
@@ -21,6 +20,10 @@ public:
 
     // To one period from now or, with `isSetToNow`, to already ended.
     void SetupEndTime(bool isSetToNow);
+
+    // To one period from `start`, which may lie in the past: a period that follows another begins where that one ended.
+    void SetupEndTimeFrom(DateTime start);
+    Seconds Duration() const { return _configDuration; }
     void ResetEndTime();
 
     bool IsTimerInProgress() const { return GetDurationUntilEnd() > TimeSpan::zero(); }
@@ -37,7 +40,7 @@ public:
 
 private:
     void ScheduleEndDispatch();
-    Task<> DispatchEnd(Seconds remaining);
+    Task<> DispatchEnd();
 
     Ref<ReactivePropertyDateTimeNullable> _endTimeProperty;
     Ref<IDateTimeService> _dateTimeService;

@@ -1,5 +1,6 @@
 #include "gameplay/flow/GameManager.h"
 
+#include "engine/core/Saturate.h"
 #include "framework/messages/MessageManager.h"
 #include "gameplay/core/GameEvent.h"
 #include "gameplay/flight/ScrewMovementManager.h"
@@ -156,7 +157,7 @@ void GameManager::AnnounceBooster(BoostType boost) {
 
 void GameManager::SwitchLevel(int step) {
     ScrewMovementManager::DestoyAllMovingScrews();
-    _levelToLoad = std::max(0, _levelToLoad + step);
+    _levelToLoad = std::max(0, SaturatingAdd(_levelToLoad, step));
     GameEvent::LevelLoad->Raise(_levelToLoad, false);
     SetHammerMode(HammerState::Off);
 }

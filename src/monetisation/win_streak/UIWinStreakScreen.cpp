@@ -52,8 +52,6 @@ void UIWinStreakScreen::FollowService() {
                                                [this](bool isJoined) { UpdateIsJoinedContent(isJoined); });
     streak->EventActivationStateUpdated.Subscribe(_whileFollowing,
                                                   [this](auto state) { UpdateActivationState(state); });
-    streak->EventAnyActivationTimerCompleted.Subscribe(_whileFollowing,
-                                                       [streak] { streak->Activation().HandleActivation(); });
     streak->Progression().EventCurrentScoreUpdated.Subscribe(_whileFollowing, [this](int score) {
         UpdateViewProgression(score, _context.HeldOccasionsCount, _context.BestScore);
     });

@@ -11,11 +11,15 @@ void WinStreakActivation::Initialize(WinStreakService& winStreakService, IDateTi
                                      const WinStreakConfig& winStreakConfig, SaveModelWinStreak& saveModelWinStreak) {
     _service = winStreakService;
     _config = &winStreakConfig;
+    _clock = dateTimeService;
     _progress = progressLevelService;
     _model = saveModelWinStreak;
     SetCurrentActivationState(ActivationState::None);
 
-    const auto onTimerCompleted = [this] { _service->EventAnyActivationTimerCompleted.Raise(); };
+    const auto onTimerCompleted = [this] {
+        TakeDueSteps();
+        _service->EventAnyActivationTimerCompleted.Raise();
+    };
     _timerActiveState.emplace(_model->Data().ActiveStateEndTime, dateTimeService,
                               Seconds(_config->ActiveStateDurationInSec), onTimerCompleted);
     _timerInactiveState.emplace(_model->Data().InactiveStateEndTime, dateTimeService,
@@ -39,33 +43,79 @@ bool WinStreakActivation::IsWinStreakEnabled() const {
 }
 
 bool WinStreakActivation::HandleActivation() {
-    if (!IsWinStreakEnabled() || TryGetActiveExpireTime() > TimeSpan::zero())
-        return false;
-
-    // Killed between the two end times, the game would start a new event and skip the pause.
-    const Preferences::Transaction wholeStep;
-    if (_state == ActivationState::Active)
-        BeginPause();
-    else
-        BeginEvent();
-    return true;
+    if (_state == ActivationState::None && IsWinStreakEnabled()) {
+        BeginEvent(_clock->Now());
+        _isScreenDue = true;
+    }
+    TakeDueSteps();
+    return _isScreenDue;
 }
 
-void WinStreakActivation::BeginEvent() {
-    // The last event's score goes with its pause. Its rewards are paid over the pause's screen, each as it shows; one
-    // still left when the next event begins, as under a screen that was open all through the pause, is paid here.
+// Killed between the two end times, the game would start a new event and skip the pause: the steps are one write.
+void WinStreakActivation::TakeDueSteps() {
+    if (!IsWinStreakEnabled() || _state == ActivationState::None || CurrentTimer().IsTimerInProgress())
+        return;
+
+    const Preferences::Transaction wholeSteps;
+    for (bool isFirst = true; !CurrentTimer().IsTimerInProgress(); isFirst = false) {
+        // A pause holds on while its event's rewards wait to be shown, each as it is paid; the next event then begins
+        // at the time that it was due, so the days keep their times.
+        if (_state == ActivationState::Inactive && _service->Progression().GetNextReward())
+            break;
+        const DateTime ended = CurrentTimer().HasActualEndTime() ? CurrentTimer().GetEndTime() : _clock->Now();
+        if (_state == ActivationState::Active)
+            BeginPause(ended);
+        else
+            BeginEvent(ended);
+        if (isFirst)
+            SkipWholeCycles();
+    }
+    _isScreenDue = true;
+}
+
+// After a long absence, the cycles that ran their course meanwhile are counted at once rather than one by one. Only
+// the first step settles a score: the player joined none of the events after it.
+void WinStreakActivation::SkipWholeCycles() {
+    const TimeSpan cycle =
+        std::chrono::duration_cast<TimeSpan>(_timerActiveState->Duration() + _timerInactiveState->Duration());
+    const TimeSpan overdue = _clock->Now() - CurrentTimer().GetEndTime();
+    if (cycle <= TimeSpan::zero() || overdue < cycle)
+        return;
+
+    const std::int64_t cycles = overdue / cycle;
+    CurrentTimer().SetupEndTimeFrom(CurrentTimer().GetEndTime() + cycles * cycle - CurrentTimer().Duration());
+    _model->Data().HeldOccasionsCount.SetValue(SaturatingAdd(HeldOccasionsCount(), cycles));
+}
+
+void WinStreakActivation::DebugEndActiveState() {
+    _timerActiveState->SetupEndTime(true);
+    TakeDueSteps();
+}
+
+void WinStreakActivation::DebugEndInactiveState() {
+    _timerInactiveState->SetupEndTime(true);
+    TakeDueSteps();
+}
+
+ExpireTimer& WinStreakActivation::CurrentTimer() {
+    return _state == ActivationState::Active ? *_timerActiveState : *_timerInactiveState;
+}
+
+void WinStreakActivation::BeginEvent(DateTime start) {
+    // The last event's score goes with its pause. Its rewards are paid over the pause's screen, each as it shows, and
+    // the pause holds on until then; one left all the same, as after the debug's end, is paid here.
     if (_state == ActivationState::Inactive)
         _service->Progression().TryAcquireRewardsAndHandleScore();
 
     _timerInactiveState->ResetEndTime();
-    _timerActiveState->SetupEndTime(false);
+    _timerActiveState->SetupEndTimeFrom(start);
     SetCurrentActivationState(ActivationState::Active);
     _service->Join(false);
 }
 
-void WinStreakActivation::BeginPause() {
+void WinStreakActivation::BeginPause(DateTime start) {
     _timerActiveState->ResetEndTime();
-    _timerInactiveState->SetupEndTime(false);
+    _timerInactiveState->SetupEndTimeFrom(start);
     SetCurrentActivationState(ActivationState::Inactive);
     _service->Join(false);
     _model->Data().HeldOccasionsCount.SetValue(SaturatingAdd(HeldOccasionsCount(), 1));

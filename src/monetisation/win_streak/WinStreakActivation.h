@@ -9,8 +9,9 @@ namespace pindra::monetisation {
 
 class WinStreakService;
 
-// The cycle of event and pause. A timer that runs out only says so: the cycle moves when the game asks it to, so that
-// the player sees every change. The service raises the events.
+// The cycle of event and pause. Each period ends at its end time, on whatever screen the player is, and the next begins
+// at that moment, so that events keep to their days however long a screen stays up. The first event begins when the
+// game asks for it; each change after that waits for the game to show it. The service raises the events.
 class WinStreakActivation final {
 public:
     enum class ActivationState { None, Active, Inactive };
@@ -25,8 +26,13 @@ public:
     bool IsWinStreakEnabled() const;
     ActivationState CurrentActivationState() const { return _state; }
 
-    // Takes the next step of the cycle if it is due. True when it did, and the screen is to be shown.
+    // Begins the first event, or takes the steps that are due. True while a change of the cycle waits to be shown.
     bool HandleActivation();
+
+    // Whether a change of the cycle has not been shown yet, and that the player has now seen it. Not saved: the
+    // score of an ended event is settled as it ends, so a change put off past a restart takes nothing from anybody.
+    bool IsScreenDue() const { return _isScreenDue; }
+    void NoteScreenShown() { _isScreenDue = false; }
 
     // Of the event or the pause; zero once it has run out.
     std::optional<TimeSpan> TryGetActiveExpireTime() const;
@@ -36,21 +42,29 @@ public:
     DateTime InactiveStateEndTime() const { return _timerInactiveState->GetEndTime(); }
     int HeldOccasionsCount() const { return _model->Data().HeldOccasionsCount.Value(); }
 
-    void DebugEndActiveState() { _timerActiveState->SetupEndTime(true); }
-    void DebugEndInactiveState() { _timerInactiveState->SetupEndTime(true); }
+    // The period ends now, as if its time had come.
+    void DebugEndActiveState();
+    void DebugEndInactiveState();
+
+    // Takes every step whose time has come, also those that fell due while the game was closed.
+    void TakeDueSteps();
 
 private:
     void SetCurrentActivationState(ActivationState value);
-    void BeginEvent();
-    void BeginPause();
+    ExpireTimer& CurrentTimer();
+    void BeginEvent(DateTime start);
+    void BeginPause(DateTime start);
+    void SkipWholeCycles();
 
     Ref<WinStreakService> _service;
     const WinStreakConfig* _config = nullptr;
+    Ref<IDateTimeService> _clock;
     Ref<economy::ProgressLevelService> _progress;
     Ref<SaveModelWinStreak> _model;
     std::optional<ExpireTimer> _timerActiveState;
     std::optional<ExpireTimer> _timerInactiveState;
     ActivationState _state = ActivationState::None;
+    bool _isScreenDue = false;
 };
 
 } // namespace pindra::monetisation

@@ -69,7 +69,7 @@ bool WinStreakProgression::IsOver() const {
 // The pause has already counted the event that it follows, and whose score it still holds.
 int WinStreakProgression::ScoredOccasion() const {
     const int held = _service->Activation().HeldOccasionsCount();
-    return IsOver() ? std::max(held - 1, 0) : held;
+    return IsOver() ? SubtractToZero(held, 1) : held;
 }
 
 std::optional<WinStreakProgression::MilestoneReward> WinStreakProgression::GetNextReward() const {

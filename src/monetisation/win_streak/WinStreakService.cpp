@@ -13,6 +13,9 @@ void WinStreakService::Load(const SaveLoadService& saveLoadService, IDateTimeSer
     const WinStreakConfig& config = economy::EconomicsConfig::Current().WinStreakConfig;
     _activation.Initialize(*this, dateTimeService, progressLevelService, config, *_model);
     _progression.Initialize(*this, config, *_model);
+
+    // What ended while the game was closed is over before anything shows it.
+    _activation.TakeDueSteps();
 }
 
 void WinStreakService::UnLoad() {

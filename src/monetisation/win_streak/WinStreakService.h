@@ -12,7 +12,7 @@ public:
     Event<bool> EventIsUserJoinedUpdated;
     Event<WinStreakActivation::ActivationState> EventActivationStateUpdated;
 
-    // The event or the pause has run out while the game runs. The state has not moved yet.
+    // The event or the pause has run out while the game runs, and the cycle has moved on.
     Event<> EventAnyActivationTimerCompleted;
 
     void Load(const SaveLoadService& saveLoadService, IDateTimeService& dateTimeService,

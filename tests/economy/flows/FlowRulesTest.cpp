@@ -1,6 +1,7 @@
 #include "economy/coins/CoinsService.h"
 #include "economy/flows/FlowTest.h"
 #include "economy/lives/LivesService.h"
+#include "engine/core/Saturate.h"
 #include "framework/messages/MessageManager.h"
 #include "framework/saves/SaveLoadService.h"
 #include "meta/currency/MetaCurrencyService.h"
@@ -23,8 +24,10 @@ TEST_F(FlowRulesTest, WhereAWinLeads) {
         const char* screen;
     };
     const Case cases[] = {
-        {4, 5, 0, "GameScreen"}, {4, 0, 0, "MainScreen"},  {5, 0, 0, "MetaLocationsScreen"}, {7, 5, 0, "GameScreen"},
-        {7, 0, 0, "MainScreen"}, {11, 5, 0, "MainScreen"}, {7, 5, 500, "MainScreen"},
+        {4, 5, 0, "GameScreen"},          {4, 0, 0, "MainScreen"},
+        {5, 0, 0, "MetaLocationsScreen"}, {7, 5, 0, "GameScreen"},
+        {7, 0, 0, "MainScreen"},          {11, 5, 0, "MainScreen"},
+        {7, 5, 500, "MainScreen"},        {std::numeric_limits<int>::max(), 5, 0, "GameScreen"},
     };
     SetConfig("/AdsConfig/IsEnabledAnyInters", false);
     SetConfig("/MetaLocationsConfig/MinCompletedLevelNumberToAddCurrencyAfterWin", 100);
@@ -39,6 +42,7 @@ TEST_F(FlowRulesTest, WhereAWinLeads) {
         EXPECT_EQ(State()["screen"], "WinScreen");
         Play("wait 0.3");
         EXPECT_EQ(State()["screen"], each.screen);
+        EXPECT_EQ(LevelNumber(), SaturatingAdd(each.levelNumber, 1));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "economy/lives/LivesService.h"
 #include "economy/progress/ProgressLevelService.h"
 #include "economy/views/ViewTest.h"
+#include "engine/core/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
 
@@ -93,15 +95,70 @@ TEST_F(MainScreenTest, TheLivesCounterShowsFullARefillOrInfinity) {
 
     lives.RemoveLives(2);
     Play("wait 1.5");
-    EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"3", "09:58"}), Not(Contains("Full"))));
+    EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"3", "09:59"}), Not(Contains("Full"))));
 
     lives.AddLives(2);
     lives.Timer().TryApplyInfinity(2 * 3600);
-    Play("wait 0.5");
+    Play("wait 1.5");
     EXPECT_THAT(Texts(), AllOf(Contains("1h 59m"), Not(Contains("Full"))));
 
     Play("clock 7200; wait 0.5");
     EXPECT_THAT(Texts(), AllOf(Contains("Full"), Not(Contains("1h 59m"))));
+}
+
+// The event and the pause end at their times on whatever screen waits for the player, and each begins where the last
+// ended, day after day; the change waits for the main screen to be entered to show.
+TEST_F(MainScreenTest, TheWinStreakTurnsOverOnTimeOnEveryScreen) {
+    options.run.startTime = DateTime::FromLocal({2027, 3, 1, 9});
+    StartAt(12);
+    Play("until OpenMainScreen; press OpenMainScreen; until OpenWinStreak");
+    auto& activation = ResolveService<monetisation::WinStreakService>().Activation();
+    const auto passOn = [this](DateTime moment) {
+        Play(fmt::format("clock {}; wait 0.2", (moment - WallClock::Now()) / 1.0s + 0.01));
+    };
+    using enum monetisation::WinStreakActivation::ActivationState;
+
+    struct Place {
+        const char *name, *enter, *leave;
+    };
+    for (const auto& [name, enter, leave] : {Place{"the main screen", "wait 0", "wait 0"},
+                                             {"a popup", "press Settings", "press Close"},
+                                             {"the store", "press TabStore", "press TabMain; until Join"},
+                                             {"the build tab", "press TabMeta", "press TabMain; until Join"}}) {
+        SCOPED_TRACE(name);
+        Play(enter);
+        const Json before = State();
+        const DateTime eventEnd = activation.ActiveStateEndTime();
+        passOn(eventEnd);
+        EXPECT_EQ(activation.CurrentActivationState(), Inactive);
+        EXPECT_EQ(activation.InactiveStateEndTime(), eventEnd + 24h);
+
+        passOn(eventEnd + 24h);
+        EXPECT_EQ(activation.CurrentActivationState(), Active);
+        EXPECT_EQ(activation.ActiveStateEndTime(), eventEnd + 72h);
+        const Json after = State();
+        EXPECT_EQ(std::tie(after["screen"], after["popups"]), std::tie(before["screen"], before["popups"]));
+        EXPECT_THAT(after["texts"], Not(Contains("00:00")));
+        EXPECT_TRUE(activation.IsScreenDue());
+        Play(leave);
+        if (activation.IsScreenDue())
+            continue;
+        Play("press OpenMainScreen; until OpenWinStreak");
+    }
+}
+
+// Neither the counter nor the countdown waits at zero for the life to come.
+TEST_F(MainScreenTest, TheLivesCountdownNeverWaitsAtZero) {
+    StartAt(7);
+    ResolveService<LivesService>().RemoveLives(2);
+    Play("clock 595");
+    int framesAtZero = 0;
+    for (int frame = 0; frame < 5.5 * 60; ++frame) {
+        Driver().RunFrames();
+        framesAtZero += std::ranges::count(Texts(), "00:00");
+    }
+    EXPECT_LE(framesAtZero, 1);
+    EXPECT_THAT(Texts(), IsSupersetOf({"4", "10:00"}));
 }
 
 } // namespace pindra::tests

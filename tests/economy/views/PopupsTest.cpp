@@ -59,7 +59,7 @@ TEST_F(PopupsTest, ARewardShowsOneKindAndIsGrantedWhole) {
     ShowReward({.LivesInfinityInSec = 1800});
     Play("wait 0.9");
     EXPECT_THAT(Texts(), IsSupersetOf({"+30m", "Full"}));
-    Play("wait 1");
+    Play("wait 2");
     EXPECT_THAT(Texts(), Contains("29:58"));
     CloseReward();
 

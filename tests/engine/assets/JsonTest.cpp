@@ -87,6 +87,26 @@ TEST(JsonTest, AnErrorNamesTheFileTheFieldAndWhatWasExpected) {
     EXPECT_THAT([] { ReadJsonText<Bench>("{}", "f"); }, ThrowsMessage<DataError>("f: tray.slots: expected a slot"));
 }
 
+// Each member is appended where the library would look for it among the others first.
+TEST(JsonTest, ParsingGivesTheLibrarysDocumentInLinearTime) {
+    for (const char* text :
+         {R"({"b": 1, "a": [true, null, {"c": "x", "b": 2}], "a": {"d": 0.5}, "b": -3})",
+          R"([{}, [], "", 0, 18446744073709551615, -1e300, {"k": {"k": {"k": 1}}}])", R"("\u00e9")"}) {
+        EXPECT_EQ(ParseJson(text, "f"), Json::parse(text)) << text;
+        EXPECT_EQ(ParseJson(text, "f").dump(), Json::parse(text).dump()) << text;
+    }
+
+    std::string many = "{";
+    for (int i = 0; i < 100'000; ++i)
+        many += fmt::format(R"("k{}":{},)", i, i);
+    many.back() = '}';
+    const auto start = std::chrono::steady_clock::now();
+    const Json document = ParseJson(many, "f");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "well under a second; minutes if quadratic";
+    EXPECT_EQ(document.size(), 100'000);
+    EXPECT_EQ(document.back(), 99'999);
+}
+
 TEST(JsonTest, DamagedTextIsReadOrRefusedButNothingElse) {
     RandomGenerator random;
     for (int round = 0; round < 2000; ++round) {

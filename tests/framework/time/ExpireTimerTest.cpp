@@ -22,19 +22,29 @@ protected:
     int calls = 0;
 };
 
-TEST_F(ExpireTimerTest, CallsOnceAfterItsPeriodWhateverTheDeviceClockDoes) {
+// It calls in the frame after its end, and follows the device's clock, so that what reads zero has ended.
+TEST_F(ExpireTimerTest, CallsOnceAsItsEndIsReachedWhereverTheDeviceClockIsSet) {
     ExpireTimer timer = MakeTimer();
     timer.SetupEndTime(false);
     timer.SetupEndTime(false);
     EXPECT_EQ(timer.GetDurationUntilEnd(), 60s);
-
-    WallClock::Move(1h);
-    EXPECT_FALSE(timer.IsTimerInProgress());
-    RunFor(59.9s);
+    RunFor(59.99s);
     EXPECT_EQ(calls, 0);
-    RunFor(0.3s);
+    RunFrames(2);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(timer.HasActualEndTime());
+
+    timer.SetupEndTime(false);
+    WallClock::Move(1h);
+    EXPECT_FALSE(timer.IsTimerInProgress());
+    RunFor(0.2s);
+    EXPECT_EQ(calls, 2);
+
+    timer.SetupEndTime(false);
+    WallClock::Move(-1h);
+    RunFor(61s);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(timer.IsTimerInProgress());
 }
 
 TEST_F(ExpireTimerTest, ResumesOnlyASavedEndThatLiesAhead) {

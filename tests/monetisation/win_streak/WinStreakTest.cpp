@@ -102,11 +102,18 @@ TEST_F(WinStreakTest, EachMilestonePaysInTurnInAWriteOfItsOwn) {
     EXPECT_EQ(Progression().LastSeenScore(), 10);
 }
 
-TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
+// Each period begins where the last ended, whether the game runs, is closed or is away for whole cycles; only the
+// first event waits to be asked for.
+TEST_F(WinStreakTest, TheCycleKeepsToItsTimesWhetherTheGameRunsOrNot) {
+    const auto coins = [] { return ResolveService<CoinsService>().Coins(); };
     ResolveService<ProgressLevelService>().DebugForceSetLevel(11);
     EXPECT_FALSE(Activation().HandleActivation());
     ResolveService<ProgressLevelService>().IncrementLevel();
+    RunFor(1s);
+    EXPECT_EQ(Activation().CurrentActivationState(), None);
     EXPECT_TRUE(Activation().HandleActivation());
+    Activation().NoteScreenShown();
+    const DateTime firstEnd = Activation().ActiveStateEndTime();
     Streak().Join(true);
     Win(4);
 
@@ -114,28 +121,57 @@ TEST_F(WinStreakTest, TheCycleMovesOnlyWhenAskedAndGoesOnAcrossRestarts) {
     EXPECT_FALSE(Activation().HandleActivation());
     EXPECT_EQ(Streak().TryGetActiveExpireTime(), 1s);
 
-    Boot(1h);
-    EXPECT_EQ(Activation().CurrentActivationState(), Active);
-    const int coins = ResolveService<CoinsService>().Coins();
-    EXPECT_TRUE(Activation().HandleActivation());
+    const int coinsBefore = coins();
+    Boot(3s);
+    EXPECT_EQ(Activation().CurrentActivationState(), Inactive) << "over as the game loads, before any screen";
+    EXPECT_EQ(Activation().InactiveStateEndTime(), firstEnd + 5s);
     EXPECT_FALSE(Streak().IsUserJoined());
-    EXPECT_EQ(ResolveService<CoinsService>().Coins(), coins) << "the pause leaves them for its screen to show";
+    EXPECT_EQ(coins(), coinsBefore) << "the pause leaves them for its screen to show";
     EXPECT_EQ(CollectCoins(), 1) << "the rewards that the event showed, though the pause has counted it";
     EXPECT_EQ(std::tuple(Progression().CurrentScore(), Progression().LastSeenScore(), Progression().BestScore()),
               std::tuple(0, 0, 4));
+    EXPECT_TRUE(Activation().HandleActivation()) << "the change waits to be shown";
+    Activation().NoteScreenShown();
 
-    Boot();
     int completions = 0;
-    const Subscription watch = Streak().EventAnyActivationTimerCompleted.Subscribe([&] { ++completions; });
-    RunFor(6s);
+    const Subscription watch = Streak().EventAnyActivationTimerCompleted.Subscribe([&] {
+        ++completions;
+        EXPECT_EQ(Activation().CurrentActivationState(), Active) << "moved before anybody hears of it";
+    });
+    RunFor(3.05s);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(Activation().CurrentActivationState(), Inactive);
-    EXPECT_TRUE(Activation().HandleActivation());
-    EXPECT_EQ(Streak().TryGetActiveExpireTime(), 600s);
-    EXPECT_EQ(Activation().HeldOccasionsCount(), 1);
+    EXPECT_EQ(Activation().ActiveStateEndTime(), firstEnd + 605s);
+    EXPECT_TRUE(Activation().IsScreenDue());
     Streak().Join(true);
     Win(3);
     EXPECT_EQ(CollectCoins(), 2) << "the next event turns the rewards";
+
+    // Away for ten cycles and a half: the event that runs now is the one that the times give, and the events that ran
+    // meanwhile have been counted.
+    Boot(10 * 605s + 300s);
+    EXPECT_EQ(Activation().CurrentActivationState(), Active);
+    EXPECT_EQ(Activation().ActiveStateEndTime(), firstEnd + 11 * 605s);
+    EXPECT_EQ(Activation().HeldOccasionsCount(), 11);
+    EXPECT_EQ(Progression().CurrentScore(), 0);
+}
+
+// A record from elsewhere may hold any count of events. The debug panel's end, too, ends a period at once.
+TEST_F(WinStreakTest, AnyHeldCountPaysAndTheDebugEndMovesTheCycleAtOnce) {
+    options.initialPreferences.insert(
+        {"SaveDataWinStreak",
+         R"({"ActiveStateEndTime": {"Value": null}, "InactiveStateEndTime": {"Value": "2027-03-01T12:30:00"},
+             "CurrentScore": {"Value": 3}, "LastSeenScore": {"Value": 0}, "HeldOccasionsCount": {"Value": -2147483648},
+             "Version": "1.0"})"});
+    Boot();
+    EXPECT_EQ(Activation().CurrentActivationState(), Inactive);
+    EXPECT_EQ(CollectCoins(), 1);
+
+    Activation().DebugEndInactiveState();
+    EXPECT_EQ(Activation().CurrentActivationState(), Active);
+    EXPECT_EQ(Streak().TryGetActiveExpireTime(), 600s);
+    Activation().DebugEndActiveState();
+    EXPECT_EQ(Activation().CurrentActivationState(), Inactive);
+    EXPECT_EQ(Streak().TryGetActiveExpireTime(), 5s);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/WallClock.h"
 #include "engine/host/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "framework/debug/PanelWidget.h"
@@ -73,6 +74,21 @@ TEST_F(DebugToolsGameTest, AHapticsButtonShakesTheDevice) {
         [&](float strength, Seconds) { strongest = std::max(strongest, strength); });
     Play("press VibrateStrongMistake");
     EXPECT_GT(strongest, 0);
+}
+
+// As the window closes after the frame that asked, nothing after it runs: no purchase is made only to be wiped.
+TEST_F(DebugToolsGameTest, DeletingAllEndsTheRunAtOnce) {
+    options.run.initialPreferences.insert({"LevelNumber", 4});
+    StartWithTools();
+    Play("until Play; press DebugLauncher; press DebugSystem; press DeletePrefs");
+    const DateTime quitAt = WallClock::Now();
+    for (const char* line : {"press DebugClose", "press TabStore", "wait 1", "state"})
+        EXPECT_EQ(Driver().Execute(line), Json::parse(R"({"ok": false, "error": "the game has quit"})")) << line;
+    EXPECT_EQ(WallClock::Now(), quitAt);
+
+    Start();
+    EXPECT_FALSE(State()["prefs"].contains("LevelNumber"));
+    Play("until Accept");
 }
 
 } // namespace

@@ -76,7 +76,7 @@ void Monkey(Driver& driver, const Arguments& arguments, Json&) {
     const bool wasFocused = Application::IsFocused();
     const bool wasReachable = services::Network::IsReachable();
 
-    for (int left = arguments.WholeNumber(0); left > 0; --left) {
+    for (int left = arguments.WholeNumber(0); left > 0 && !Driver::HasQuit(); --left) {
         int roll = driver.Dice().Range(0, 100);
         const auto action =
             std::ranges::find_if(Actions, [&](const Action& each) { return (roll -= each.percent) < 0; });
@@ -84,6 +84,8 @@ void Monkey(Driver& driver, const Arguments& arguments, Json&) {
         driver.RunFrames(driver.Dice().Range(1, 12));
     }
 
+    if (Driver::HasQuit())
+        return;
     driver.Host().SetFocused(wasFocused);
     services::Network::SetReachable(wasReachable);
 }

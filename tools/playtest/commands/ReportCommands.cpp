@@ -54,14 +54,23 @@ void Bench(Driver& driver, const Arguments& arguments, Json& answer) {
     answer["allocations"] = Median(allocations);
 }
 
+// Appended as they come: the keys are unique and sorted already, and an ordered object that looked each one up would
+// take time with the square of their number.
+Json PreferencesAsJson() {
+    Json prefs = Json::object();
+    auto& members = prefs.get_ref<Json::object_t&>();
+    members.reserve(Preferences::All().size());
+    for (const auto& [key, value] : Preferences::All())
+        members.emplace_back(key, std::visit([](const auto& held) { return WriteJson(held); }, value));
+    return prefs;
+}
+
 void State(Driver&, const Arguments&, Json& answer) {
     answer["screen"] = WriteJson(CurrentScreen());
     answer["popups"] = OpenPopups();
     answer["buttons"] = Inspection::ReachableButtons();
     answer["texts"] = Inspection::VisibleTexts();
-    answer["prefs"] = Json::object();
-    for (const auto& [key, value] : Preferences::All())
-        answer["prefs"][key] = std::visit([](const auto& held) { return WriteJson(held); }, value);
+    answer["prefs"] = PreferencesAsJson();
     answer["errors"] = Log::ErrorCount();
     answer["puzzle"] = PuzzleState();
 }

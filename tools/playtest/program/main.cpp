@@ -64,6 +64,8 @@ int Play(const Options& options) {
             continue;
         const Json answer = driver.Execute(line);
         std::cout << JsonText(answer) << std::endl;
+        if (Driver::HasQuit())
+            return 0;
         if (script.is_open() && answer["ok"] == false)
             return 1;
     }

@@ -77,20 +77,27 @@ Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
     if (!_whereabouts.IsAt(Place::Menus))
         co_return;
 
-    // The cycle waits while its last change is unseen. An event that has ended has settled its score already, so
-    // putting its screen off, even past a restart, takes nothing from the next one.
+    // The cycle keeps to its times on every screen; what it changed meanwhile is shown here, when the player's turn
+    // comes. An ended event's rewards wait for this screen, and its score goes once they are paid, so putting the
+    // screen off takes nothing from the next event.
     WinStreakService& streak = ResolveService<WinStreakService>();
-    if (!_isWinStreakScreenDue)
-        _isWinStreakScreenDue = IsOwingRewards(streak) || streak.Activation().HandleActivation();
+    WinStreakActivation& activation = streak.Activation();
+    activation.HandleActivation();
 
     if (!isForceShowWinStreakScreen &&
-        !(co_await _whereabouts.AsyncWaitForTurn(WaitTimeBeforeShow, ScreenName::MainScreen) && _isWinStreakScreenDue))
+        !(co_await _whereabouts.AsyncWaitForTurn(WaitTimeBeforeShow, ScreenName::MainScreen) &&
+          (activation.IsScreenDue() || IsOwingRewards(streak))))
         co_return;
 
-    _isWinStreakScreenDue = false;
+    activation.NoteScreenShown();
     _whereabouts.MoveTo(Place::Menus);
     OpenWinStreakScreen(streak);
     co_await AsyncPayWinStreakRewards();
+
+    // A pause that held on for its rewards to be seen lets the next event begin now, at the time it was due. The
+    // screen, still open, shows that itself.
+    if (activation.HandleActivation() && UI::Instance()->CurrentScreenId() == ScreenName::WinStreakScreen)
+        activation.NoteScreenShown();
 }
 
 // Each milestone's reward on a card of its own, paid as the card shows it and never twice. A kill or a move elsewhere

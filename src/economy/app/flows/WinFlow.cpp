@@ -104,7 +104,8 @@ Task<> EconomicsApp::AsyncAddCoinsAndExitWinScreen(int coinsCount, Action action
 void EconomicsApp::LeaveWinScreen(int completedLevelNumber) {
     const int lastOfFirstLevels = Config().ProgressLevelConfig.ShowMainScreenAfterWinFromCompletedLeveNumber;
     const WinStreakConfig& streak = Config().WinStreakConfig;
-    const bool isStreakNew = streak.IsWinStreakFlowEnabled && completedLevelNumber + 1 == streak.EnableFromLevelNumber;
+    const bool isStreakNew =
+        streak.IsWinStreakFlowEnabled && std::int64_t{completedLevelNumber} + 1 == streak.EnableFromLevelNumber;
     const bool hasLives = ResolveService<LivesService>().Lives() > 0;
 
     _whereabouts.MoveTo(Place::Menus);

@@ -18,7 +18,8 @@ Task<> UIWidgetExpireTimer::CoRefresh(Ref<IExpireTimeProvider> provider) {
     }
 }
 
-void UIWidgetExpireTimer::Write(TimeSpan remaining) {
+void UIWidgetExpireTimer::Write(TimeSpan left) {
+    const TimeSpan remaining = DurationParts::LeftToShow(left);
     const auto time = DurationParts::Of(remaining);
     if (std::exchange(_written, time) == time)
         return;
