@@ -34,7 +34,9 @@ void UIStoreProduct::Setup(const StoreProductConfig& productConfig, std::string_
     _product = productConfig;
     _purchasePlace = purchasePlace;
     _isInsideScreen = isInsideScreen;
-    _parts.buttonPurchase->SetInteractable(true);
+    StoreService& store = ResolveService<StoreService>();
+    store.OfferAnew(_purchasePlace);
+    _parts.buttonPurchase->SetInteractable(store.IsForSale(_product->ProductId, _purchasePlace));
 
     _parts.buttonPurchase->Object().SetName(PurchaseButtonName(_product->ProductId));
     _parts.textPrice->SetText(_product->DefaultPriceString);
@@ -58,10 +60,11 @@ void UIStoreProduct::Setup(const StoreProductConfig& productConfig, std::string_
 void UIStoreProduct::OnEnable() {
     _parts.buttonPurchase->OnClick.Subscribe(WhileEnabled(), [this] { OnClickedPurchase(); });
 
-    // An offer is sold once. Its card may stay in sight a little longer, as an offer popup does behind its toast.
-    RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto& message) {
-        if (_purchasePlace != PurchasePlaceId::Store && message.purchasePlace == _purchasePlace)
-            _parts.buttonPurchase->SetInteractable(false);
+    // A card may stay in sight a little after its offer was bought, as an offer popup does behind its toast.
+    RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto&) {
+        if (_product)
+            _parts.buttonPurchase->SetInteractable(
+                ResolveService<StoreService>().IsForSale(_product->ProductId, _purchasePlace));
     });
     if (_product)
         Present();
