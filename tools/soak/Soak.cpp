@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace pindra::tools {
@@ -120,6 +121,30 @@ void SoakWithMonkey(const SoakOptions& options) {
 
 namespace {
 
+// How many purchases of the pack, and grants of its coins, the analytics journal tells of.
+struct Reported {
+    std::int64_t purchases = 0;
+    std::int64_t grants = 0;
+
+    static Reported Of(const Game& game) {
+        Reported reported;
+        for (const char* name : {"analytics.previous.jsonl", "analytics.jsonl"}) {
+            std::istringstream lines(Files::Read(game.DataFolder() / name).value_or(""));
+            for (std::string line; std::getline(lines, line);) {
+                const Json event = Json::parse(line);
+                const Json& properties = event["properties"];
+                if (event["vendor"] == "AppMetrica" && event["event"] == "purchase" &&
+                    properties.value("id_in_app", "") == CoinsPack)
+                    ++reported.purchases;
+                if (event["vendor"] == "Telvio" && event["event"] == "virtual_currency_earn" &&
+                    properties.value("placement", "") == "shop_mini_coins_pack")
+                    ++reported.grants;
+            }
+        }
+        return reported;
+    }
+};
+
 // What a state showed, and so what had been saved when it was answered: the game flushes at the end of every frame.
 struct Saved {
     std::int64_t level = 0;
@@ -195,6 +220,7 @@ void SoakWithKills(const SoakOptions& options) {
         const Clock::duration span = std::chrono::seconds(isBuying ? 3 : 8);
         Clock::duration longestStart{};
         std::int64_t startsKilled = 0;
+        Reported unreported;
 
         for (std::int64_t kill = 0; kill <= kills; ++kill) {
             const auto started = Clock::now();
@@ -240,6 +266,13 @@ void SoakWithKills(const SoakOptions& options) {
                     Require(now.coins >= saved.coins,
                             fmt::format("{}: {} coins came back as {}", where, saved.coins, now.coins));
                     coinsBeforePurchases = before;
+                    // A report follows the write that it tells of, so it is never doubled; a kill while it goes out
+                    // may leave it unsent.
+                    const Reported reported = Reported::Of(game);
+                    Require(reported.purchases <= now.packsGranted && reported.grants <= now.packsGranted,
+                            fmt::format("{}: {} packs granted, {} purchases and {} grants reported", where,
+                                        now.packsGranted, reported.purchases, reported.grants));
+                    unreported = {now.packsGranted - reported.purchases, now.packsGranted - reported.grants};
                     const Json ledger = Json::parse(Files::Read(game.DataFolder() / "store.json").value_or("{}"));
                     Require(ledger.value("unfinished", Json::array()).empty(),
                             where + ": a purchase is still unfinished: " + ledger.dump());
@@ -260,8 +293,9 @@ void SoakWithKills(const SoakOptions& options) {
         }
         RequireExplained(tally, game.Quit(), services, fmt::format("the last run in {}", what));
         fmt::print("{} kills in {} ({} while starting): every start worked, and nothing that was saved was lost; "
-                   "level {}, {} coins, {} packs of coins granted\n",
-                   kills, what, startsKilled, saved.level, saved.coins, saved.packsGranted);
+                   "level {}, {} coins, {} packs of coins granted, {} purchases and {} grants of them unreported\n",
+                   kills, what, startsKilled, saved.level, saved.coins, saved.packsGranted, unreported.purchases,
+                   unreported.grants);
     }
     fmt::print("{}", tally.Report());
 }
