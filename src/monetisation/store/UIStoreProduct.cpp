@@ -34,9 +34,9 @@ void UIStoreProduct::Setup(const StoreProductConfig& productConfig, std::string_
     _product = productConfig;
     _purchasePlace = purchasePlace;
     _isInsideScreen = isInsideScreen;
-    StoreService& store = ResolveService<StoreService>();
-    store.OfferAnew(_purchasePlace);
-    _parts.buttonPurchase->SetInteractable(store.IsForSale(_product->ProductId, _purchasePlace));
+    // Shown anew, an offer is for sale again.
+    ResolveService<StoreService>().OfferAnew(_purchasePlace);
+    _parts.buttonPurchase->SetInteractable(true);
 
     _parts.buttonPurchase->Object().SetName(PurchaseButtonName(_product->ProductId));
     _parts.textPrice->SetText(_product->DefaultPriceString);
