@@ -56,8 +56,8 @@ TEST_F(StorageTest, AKillKeepsWhatWasFlushedAndNothingOfAnOpenTransaction) {
     EXPECT_EQ(Preferences::GetInt("coins"), 500);
 }
 
-// A report of a change waits until the change is in storage: it flushes for itself, or waits for the transaction, or for
-// the disk to have room again, and the reports keep their order.
+// A report of a change waits until the change is in storage: it flushes for itself, or waits for the transaction, or
+// for the disk to have room again, and the reports keep their order.
 TEST_F(StorageTest, WhatWaitsForTheSavingFollowsIt) {
     std::vector<std::string> told;
     const auto tell = [&](std::string what) {
