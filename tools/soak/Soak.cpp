@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -121,29 +122,22 @@ void SoakWithMonkey(const SoakOptions& options) {
 
 namespace {
 
-// How many purchases of the pack, and grants of its coins, the analytics journal tells of.
-struct Reported {
-    std::int64_t purchases = 0;
-    std::int64_t grants = 0;
-
-    static Reported Of(const Game& game) {
-        Reported reported;
-        for (const char* name : {"analytics.previous.jsonl", "analytics.jsonl"}) {
-            std::istringstream lines(Files::Read(game.DataFolder() / name).value_or(""));
-            for (std::string line; std::getline(lines, line);) {
-                const Json event = Json::parse(line);
-                const Json& properties = event["properties"];
-                if (event["vendor"] == "AppMetrica" && event["event"] == "purchase" &&
-                    properties.value("id_in_app", "") == CoinsPack)
-                    ++reported.purchases;
-                if (event["vendor"] == "Telvio" && event["event"] == "virtual_currency_earn" &&
-                    properties.value("placement", "") == "shop_mini_coins_pack")
-                    ++reported.grants;
-            }
+// The purchases of the pack that the analytics journal tells of, by transaction, with the times that each is told of.
+// The journal keeps only its last two files, so what it told of earlier is gathered at every start.
+std::map<std::string, int> ReportedPurchases(const Game& game) {
+    std::map<std::string, int> reported;
+    for (const char* name : {"analytics.previous.jsonl", "analytics.jsonl"}) {
+        std::istringstream lines(Files::Read(game.DataFolder() / name).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::parse(line);
+            const Json& properties = event["properties"];
+            if (event["vendor"] == "Telvio" && event["event"] == "iap_buy_ok" &&
+                properties.value("sku", "") == CoinsPack)
+                ++reported[properties.value("tr_id", "")];
         }
-        return reported;
     }
-};
+    return reported;
+}
 
 // What a state showed, and so what had been saved when it was answered: the game flushes at the end of every frame.
 struct Saved {
@@ -151,6 +145,7 @@ struct Saved {
     std::int64_t metaCurrency = 0;
     std::int64_t coins = 0;
     std::int64_t packsGranted = 0;
+    std::set<std::string> transactionsGranted;
     std::string now;
 
     static Saved Of(Game& game) {
@@ -160,8 +155,10 @@ struct Saved {
         const auto count = [&](const std::string& name) { return counts.contains(name) ? counts.at(name) : 0; };
         Saved saved{.level = count("level"), .metaCurrency = count("meta currency"), .coins = count("coins")};
         for (const auto& [key, value] : state["prefs"].items()) {
-            if (key.starts_with("GrantedTransaction.") && value == CoinsPack)
+            if (key.starts_with("GrantedTransaction.") && value == CoinsPack) {
                 ++saved.packsGranted;
+                saved.transactionsGranted.insert(key.substr(key.find('.') + 1));
+            }
         }
         saved.now = game.Ask("clock 0")["now"].get<std::string>();
         return saved;
@@ -220,7 +217,7 @@ void SoakWithKills(const SoakOptions& options) {
         const Clock::duration span = std::chrono::seconds(isBuying ? 3 : 8);
         Clock::duration longestStart{};
         std::int64_t startsKilled = 0;
-        Reported unreported;
+        std::set<std::string> everReported;
 
         for (std::int64_t kill = 0; kill <= kills; ++kill) {
             const auto started = Clock::now();
@@ -268,11 +265,13 @@ void SoakWithKills(const SoakOptions& options) {
                     coinsBeforePurchases = before;
                     // A report follows the write that it tells of, so it is never doubled; a kill while it goes out
                     // may leave it unsent.
-                    const Reported reported = Reported::Of(game);
-                    Require(reported.purchases <= now.packsGranted && reported.grants <= now.packsGranted,
-                            fmt::format("{}: {} packs granted, {} purchases and {} grants reported", where,
-                                        now.packsGranted, reported.purchases, reported.grants));
-                    unreported = {now.packsGranted - reported.purchases, now.packsGranted - reported.grants};
+                    for (const auto& [transaction, times] : ReportedPurchases(game)) {
+                        Require(times == 1 && now.transactionsGranted.contains(transaction),
+                                fmt::format("{}: the purchase {} is reported {} times, and {}granted", where,
+                                            transaction, times,
+                                            now.transactionsGranted.contains(transaction) ? "" : "not "));
+                        everReported.insert(transaction);
+                    }
                     const Json ledger = Json::parse(Files::Read(game.DataFolder() / "store.json").value_or("{}"));
                     Require(ledger.value("unfinished", Json::array()).empty(),
                             where + ": a purchase is still unfinished: " + ledger.dump());
@@ -293,9 +292,10 @@ void SoakWithKills(const SoakOptions& options) {
         }
         RequireExplained(tally, game.Quit(), services, fmt::format("the last run in {}", what));
         fmt::print("{} kills in {} ({} while starting): every start worked, and nothing that was saved was lost; "
-                   "level {}, {} coins, {} packs of coins granted, {} purchases and {} grants of them unreported\n",
-                   kills, what, startsKilled, saved.level, saved.coins, saved.packsGranted, unreported.purchases,
-                   unreported.grants);
+                   "level {}, {} coins, {} packs of coins granted, {} of them unreported\n",
+                   kills, what, startsKilled, saved.level, saved.coins, saved.packsGranted,
+                   std::ranges::count_if(saved.transactionsGranted,
+                                         [&](const std::string& id) { return !everReported.contains(id); }));
     }
     fmt::print("{}", tally.Report());
 }
