@@ -11,15 +11,19 @@ namespace {
 
 class RecordingSender final : public monetisation::AnalyticsSenderMock {
 public:
-    explicit RecordingSender(std::vector<std::string>& events) : _events(events) {}
+    RecordingSender(std::vector<std::string>& events, const std::function<void()>& beforeEach)
+        : _events(events), _beforeEach(beforeEach) {}
 
     void SendEvent(std::string_view eventName, const sdk::EventProperties& properties,
                    monetisation::AnalyticsRecipients) override {
+        if (_beforeEach)
+            _beforeEach();
         _events.push_back(fmt::format("{} {}", eventName, sdk::ToJson(properties)));
     }
 
 private:
     std::vector<std::string>& _events;
+    const std::function<void()>& _beforeEach;
 };
 
 // Those that services open.
@@ -42,7 +46,7 @@ void EconomyTest::Boot(Seconds away) {
     Restart();
 
     auto parts = scenes::AppRootParts::Load();
-    parts.analyticsSender = std::make_shared<RecordingSender>(_events);
+    parts.analyticsSender = std::make_shared<RecordingSender>(_events, beforeEachEvent);
     Scenes::Active().Instantiate("UI", BuildEmptyPopups);
     Scenes::Active().Instantiate("App", [&](SceneObject& root) { scenes::BuildAppRoot(root, parts); });
     ResolveService<economy::EconomicsApp>().Setup();

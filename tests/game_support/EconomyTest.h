@@ -20,6 +20,9 @@ protected:
     // The plain analytics events since the last call, each as its name, a blank and its properties in JSON.
     std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
 
+    // Called just before each plain event is recorded.
+    std::function<void()> beforeEachEvent;
+
 private:
     std::vector<std::string> _events;
 };

@@ -68,7 +68,6 @@ TEST_F(PlaytestTest, TheSameSeedAndCommandsGiveTheSameGame) {
     };
     const std::string first = play();
     EXPECT_EQ(play(), first);
-    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Reason: UserCancelled")));
 }
 
 } // namespace pindra::tests

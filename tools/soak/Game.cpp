@@ -21,8 +21,8 @@ bool Is(const Services& services, const std::string& key, const Json& value) {
     return found != services.end() && found->second == value;
 }
 
-// A line is explained by the first entry whose text it contains and whose situation holds. The monkey turns the network
-// off now and then, so an offline fetch needs nothing more.
+// A line is explained by the first entry whose text it contains and whose situation holds. What the stand-ins refuse by
+// design, a cancelled purchase or a fetch while offline, is a warning and never comes here.
 struct Explanation {
     std::string_view text;
     std::string_view situation;
@@ -30,22 +30,10 @@ struct Explanation {
 };
 
 const std::vector<Explanation>& Explanations() {
-    const auto always = [](const Services&) { return true; };
     const auto when = [](std::string key, Json value) {
         return [key, value](const Services& services) { return Is(services, key, value); };
     };
-    const auto storeFails = [](const Services& services) {
-        return Is(services, "store", "fails") || Is(services, "store", "init-fails") ||
-               Is(services, "store", "no-account");
-    };
     static const std::vector<Explanation> explanations{
-        {"Reason: UserCancelled", "a cancelled purchase", always},
-        {"The store was told to fail", "store: fails", when("store", "fails")},
-        {"Reason: DuplicateTransaction", "store: deferred, buying again what is pending", when("store", "deferred")},
-        {"In-app purchasing initialization failed", "store: init-fails", when("store", "init-fails")},
-        {"Restore purchases failed", "store: fails or unavailable", storeFails},
-        {"reason: No network", "a fetch while offline", always},
-        {"reason: Server error", "firebase: fetch-fails", when("firebase", "fetch-fails")},
         {"Firebase", "firebase: unavailable", when("firebase", "unavailable")},
         {"AdvertisingServiceImplementor initialized with status Failed", "ads: init-fails", when("ads", "init-fails")},
     };

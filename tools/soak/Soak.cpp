@@ -9,6 +9,8 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace pindra::tools {
@@ -120,12 +122,30 @@ void SoakWithMonkey(const SoakOptions& options) {
 
 namespace {
 
+// The purchases of the pack that the analytics journal tells of, by transaction, with the times that each is told of.
+// The journal keeps only its last two files, so what it told of earlier is gathered at every start.
+std::map<std::string, int> ReportedPurchases(const Game& game) {
+    std::map<std::string, int> reported;
+    for (const char* name : {"analytics.previous.jsonl", "analytics.jsonl"}) {
+        std::istringstream lines(Files::Read(game.DataFolder() / name).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::parse(line);
+            const Json& properties = event["properties"];
+            if (event["vendor"] == "Telvio" && event["event"] == "iap_buy_ok" &&
+                properties.value("sku", "") == CoinsPack)
+                ++reported[properties.value("tr_id", "")];
+        }
+    }
+    return reported;
+}
+
 // What a state showed, and so what had been saved when it was answered: the game flushes at the end of every frame.
 struct Saved {
     std::int64_t level = 0;
     std::int64_t metaCurrency = 0;
     std::int64_t coins = 0;
     std::int64_t packsGranted = 0;
+    std::set<std::string> transactionsGranted;
     std::string now;
 
     static Saved Of(Game& game) {
@@ -135,8 +155,10 @@ struct Saved {
         const auto count = [&](const std::string& name) { return counts.contains(name) ? counts.at(name) : 0; };
         Saved saved{.level = count("level"), .metaCurrency = count("meta currency"), .coins = count("coins")};
         for (const auto& [key, value] : state["prefs"].items()) {
-            if (key.starts_with("GrantedTransaction.") && value == CoinsPack)
+            if (key.starts_with("GrantedTransaction.") && value == CoinsPack) {
                 ++saved.packsGranted;
+                saved.transactionsGranted.insert(key.substr(key.find('.') + 1));
+            }
         }
         saved.now = game.Ask("clock 0")["now"].get<std::string>();
         return saved;
@@ -195,6 +217,7 @@ void SoakWithKills(const SoakOptions& options) {
         const Clock::duration span = std::chrono::seconds(isBuying ? 3 : 8);
         Clock::duration longestStart{};
         std::int64_t startsKilled = 0;
+        std::set<std::string> everReported;
 
         for (std::int64_t kill = 0; kill <= kills; ++kill) {
             const auto started = Clock::now();
@@ -240,6 +263,15 @@ void SoakWithKills(const SoakOptions& options) {
                     Require(now.coins >= saved.coins,
                             fmt::format("{}: {} coins came back as {}", where, saved.coins, now.coins));
                     coinsBeforePurchases = before;
+                    // A report follows the write that it tells of, so it is never doubled; a kill while it goes out
+                    // may leave it unsent.
+                    for (const auto& [transaction, times] : ReportedPurchases(game)) {
+                        Require(times == 1 && now.transactionsGranted.contains(transaction),
+                                fmt::format("{}: the purchase {} is reported {} times, and {}granted", where,
+                                            transaction, times,
+                                            now.transactionsGranted.contains(transaction) ? "" : "not "));
+                        everReported.insert(transaction);
+                    }
                     const Json ledger = Json::parse(Files::Read(game.DataFolder() / "store.json").value_or("{}"));
                     Require(ledger.value("unfinished", Json::array()).empty(),
                             where + ": a purchase is still unfinished: " + ledger.dump());
@@ -260,8 +292,10 @@ void SoakWithKills(const SoakOptions& options) {
         }
         RequireExplained(tally, game.Quit(), services, fmt::format("the last run in {}", what));
         fmt::print("{} kills in {} ({} while starting): every start worked, and nothing that was saved was lost; "
-                   "level {}, {} coins, {} packs of coins granted\n",
-                   kills, what, startsKilled, saved.level, saved.coins, saved.packsGranted);
+                   "level {}, {} coins, {} packs of coins granted, {} of them unreported\n",
+                   kills, what, startsKilled, saved.level, saved.coins, saved.packsGranted,
+                   std::ranges::count_if(saved.transactionsGranted,
+                                         [&](const std::string& id) { return !everReported.contains(id); }));
     }
     fmt::print("{}", tally.Report());
 }

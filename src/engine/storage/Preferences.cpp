@@ -28,6 +28,10 @@ struct State {
     std::optional<Seconds> nextRetry;
 
     Event<const std::vector<std::string>&> flushed;
+
+    // Until the next flush that succeeds.
+    std::vector<std::function<void()>> afterSaved;
+    bool isRunningAfterSaved = false;
 };
 
 RunLocal<State> state;
@@ -69,6 +73,18 @@ void Load(const std::filesystem::path& file) {
                    aside->filename().native());
         state->file.emplace(file);
     }
+}
+
+// Those that a call queues meanwhile wait for what it wrote, and for the rest of their batch.
+void RunAfterSaved() {
+    if (state->isRunningAfterSaved)
+        return;
+    state->isRunningAfterSaved = true;
+    while (!state->afterSaved.empty() && state->changedKeys.empty() && state->openTransactions == 0) {
+        for (std::function<void()>& then : std::exchange(state->afterSaved, {}))
+            Log::Guard("what waited for the preferences to be saved", then);
+    }
+    state->isRunningAfterSaved = false;
 }
 
 } // namespace
@@ -123,8 +139,10 @@ void DeleteAll() {
 }
 
 bool Flush() {
-    if (state->changedKeys.empty())
+    if (state->changedKeys.empty()) {
+        RunAfterSaved();
         return true;
+    }
     if (state->openTransactions > 0 || !state->file)
         return false;
 
@@ -141,7 +159,13 @@ bool Flush() {
     if (std::exchange(state->nextRetry, std::nullopt))
         Log::Info("the preferences are being saved again");
     Log::Guard("a listener of the preferences", [&] { state->flushed.Raise(keys); });
+    RunAfterSaved();
     return true;
+}
+
+void AfterSaved(std::function<void()> then) {
+    state->afterSaved.push_back(std::move(then));
+    Flush();
 }
 
 Transaction::Transaction() {

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,6 +51,11 @@ public:
 
 // Raised after each flush that wrote, with the keys that it set or deleted.
 Event<const std::vector<std::string>&>& Flushed();
+
+// Calls `then` once everything written so far is in storage: at once, after a flush that it tries itself, or after the
+// flush that ends the open transaction or that succeeds once the disk has room again. In the order of the calls. What
+// the run never saves never calls.
+void AfterSaved(std::function<void()> then);
 
 // A JSON object of numbers and strings, as for `RunOptions::initialPreferences`. Throws `DataError`.
 PreferenceMap ReadFile(const std::filesystem::path& file);

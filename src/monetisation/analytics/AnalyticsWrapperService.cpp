@@ -2,6 +2,7 @@
 
 #include "economy/progress/ProgressLevelService.h"
 #include "engine/core/Saturate.h"
+#include "engine/storage/Preferences.h"
 #include "monetisation/analytics/AnalyticsKeys.h"
 
 namespace pindra::monetisation {
@@ -15,6 +16,17 @@ constexpr AnalyticsRecipients AppMetricaOnly{.isTelvio = false};
 
 } // namespace
 
+void AnalyticsWrapperService::Send(std::function<void(IAnalyticsSender&)> send) const {
+    Preferences::AfterSaved([sender = _sender, send = std::move(send)] { send(*sender); });
+}
+
+void AnalyticsWrapperService::SendEvent(std::string_view eventName, sdk::EventProperties properties,
+                                        AnalyticsRecipients recipients) const {
+    Send([name = std::string(eventName), properties = std::move(properties), recipients](IAnalyticsSender& sender) {
+        sender.SendEvent(name, properties, recipients);
+    });
+}
+
 void AnalyticsWrapperService::Load(economy::ProgressLevelService& progressLevelService) {
     _progress = progressLevelService;
 }
@@ -27,23 +39,23 @@ sdk::EventProperties AnalyticsWrapperService::WithLevel(sdk::EventProperties pro
 }
 
 void AnalyticsWrapperService::GameStartLevel() {
-    _sender->NotifyLevelStart(WithLevel());
+    Send([properties = WithLevel()](IAnalyticsSender& sender) { sender.NotifyLevelStart(properties); });
 }
 
 void AnalyticsWrapperService::GameCompleteLevel() {
-    _sender->NotifyLevelCompleted(WithLevel(), true);
+    Send([properties = WithLevel()](IAnalyticsSender& sender) { sender.NotifyLevelCompleted(properties, true); });
 }
 
 void AnalyticsWrapperService::GameFailLevel() {
-    _sender->NotifyLevelCompleted(WithLevel(), false);
+    Send([properties = WithLevel()](IAnalyticsSender& sender) { sender.NotifyLevelCompleted(properties, false); });
 }
 
 void AnalyticsWrapperService::GameRestartLevel(std::string_view spendCurrencyName) {
-    _sender->SendEvent(AnalyticsEventKey::GameRestartLevel, WithLevel({{Name, spendCurrencyName}}), Both);
+    SendEvent(AnalyticsEventKey::GameRestartLevel, WithLevel({{Name, spendCurrencyName}}), Both);
 }
 
 void AnalyticsWrapperService::GameLeaveLevel() {
-    _sender->SendEvent(AnalyticsEventKey::GameLeaveLevel, WithLevel(), Both);
+    SendEvent(AnalyticsEventKey::GameLeaveLevel, WithLevel(), Both);
 }
 
 void AnalyticsWrapperService::EarnVirtualCurrency(std::string_view currencyName, std::string_view placement,
@@ -63,11 +75,11 @@ void AnalyticsWrapperService::ChangeVirtualCurrency(std::string_view eventName, 
                                                     bool isSendPreviousLevelNumber) {
     const sdk::EventProperties change{
         {Name, currencyName}, {Placement, placement}, {CurrentValue, valueBefore}, {Value, deltaValue}};
-    _sender->SendEvent(eventName, WithLevel(change, isSendPreviousLevelNumber), Both);
+    SendEvent(eventName, WithLevel(change, isSendPreviousLevelNumber), Both);
 }
 
 void AnalyticsWrapperService::MetaLocationsEnter() {
-    _sender->SendEvent(AnalyticsEventKey::MetaEnter, {{LevelNumber, _progress->LevelNumber()}}, Both);
+    SendEvent(AnalyticsEventKey::MetaEnter, {{LevelNumber, _progress->LevelNumber()}}, Both);
 }
 
 void AnalyticsWrapperService::MetaLocationsPressBuild(std::string_view locationId) {
@@ -79,41 +91,43 @@ void AnalyticsWrapperService::MetaLocationCompleted(std::string_view locationId)
 }
 
 void AnalyticsWrapperService::SendLocationEvent(std::string_view eventName, std::string_view locationId) {
-    _sender->SendEvent(eventName, {{LevelNumber, _progress->LevelNumber()}, {LocationId, locationId}}, Both);
+    SendEvent(eventName, {{LevelNumber, _progress->LevelNumber()}, {LocationId, locationId}}, Both);
 }
 
 void AnalyticsWrapperService::AdsCompleteShowRewarded(std::string_view placement) {
-    _sender->SendEvent(AnalyticsEventKey::CompleteShowRewarded, {{Placement, placement}}, AppMetricaOnly);
+    SendEvent(AnalyticsEventKey::CompleteShowRewarded, {{Placement, placement}}, AppMetricaOnly);
 }
 
 void AnalyticsWrapperService::AdsCompleteShowInterstitial(std::string_view placement) {
-    _sender->SendEvent(AnalyticsEventKey::CompleteShowInterstitial, {{Placement, placement}}, AppMetricaOnly);
+    SendEvent(AnalyticsEventKey::CompleteShowInterstitial, {{Placement, placement}}, AppMetricaOnly);
 }
 
 void AnalyticsWrapperService::StoreShow() {
-    _sender->StoreShow();
+    Send([](IAnalyticsSender& sender) { sender.StoreShow(); });
 }
 
 void AnalyticsWrapperService::PurchaseInitiate(const sdk::PurchaseInfo& purchase) {
-    _sender->PurchaseInitiate(purchase);
+    Send([purchase](IAnalyticsSender& sender) { sender.PurchaseInitiate(purchase); });
 }
 
 void AnalyticsWrapperService::PurchaseSuccess(const sdk::PurchaseInfo& purchase,
                                               const sdk::PurchaseTransaction& transaction) {
-    _sender->PurchaseSuccess(purchase, transaction);
-    _sender->SendEvent(AnalyticsEventKey::Purchase, {{IdInApp, purchase.productId}}, AppMetricaOnly);
+    Send([purchase, transaction](IAnalyticsSender& sender) { sender.PurchaseSuccess(purchase, transaction); });
+    SendEvent(AnalyticsEventKey::Purchase, {{IdInApp, purchase.productId}}, AppMetricaOnly);
 }
 
 void AnalyticsWrapperService::PurchaseError(const sdk::PurchaseInfo& purchase, std::string_view errorMessage) {
-    _sender->PurchaseError(purchase, errorMessage);
+    Send([purchase, error = std::string(errorMessage)](IAnalyticsSender& sender) {
+        sender.PurchaseError(purchase, error);
+    });
 }
 
 void AnalyticsWrapperService::OfferShow(std::string_view placement, std::string_view productId) {
-    _sender->SendEvent(AnalyticsEventKey::SpecialOfferShow, {{std::string(placement), productId}}, Both);
+    SendEvent(AnalyticsEventKey::SpecialOfferShow, {{std::string(placement), productId}}, Both);
 }
 
 void AnalyticsWrapperService::OfferPurchased(std::string_view placement, std::string_view productId) {
-    _sender->SendEvent(AnalyticsEventKey::SpecialOfferPurchased, {{std::string(placement), productId}}, Both);
+    SendEvent(AnalyticsEventKey::SpecialOfferPurchased, {{std::string(placement), productId}}, Both);
 }
 
 } // namespace pindra::monetisation

@@ -10,6 +10,10 @@ class ProgressLevelService;
 namespace pindra::monetisation {
 
 // Turns what happens in the game into analytics events. Nothing else in the game talks to a vendor.
+//
+// An event goes out once what it tells of is saved: a grant, a spend or a purchase is reported after the preferences
+// that hold it reach storage, so that a kill before then leaves neither, and the start that follows grants and reports
+// it anew. The properties are taken at the call.
 class AnalyticsWrapperService final : public Trackable, public IService {
 public:
     explicit AnalyticsWrapperService(std::shared_ptr<IAnalyticsSender> sender) : _sender(std::move(sender)) {}
@@ -44,6 +48,8 @@ public:
     void OfferPurchased(std::string_view placement, std::string_view productId);
 
 private:
+    void Send(std::function<void(IAnalyticsSender&)> send) const;
+    void SendEvent(std::string_view eventName, sdk::EventProperties properties, AnalyticsRecipients recipients) const;
     sdk::EventProperties WithLevel(sdk::EventProperties properties = {}, bool isPreviousLevel = false) const;
     void ChangeVirtualCurrency(std::string_view eventName, std::string_view currencyName, std::string_view placement,
                                int valueBefore, int deltaValue, bool isSendPreviousLevelNumber);

@@ -19,6 +19,10 @@ namespace {
 // With a transaction's id, the preference that marks it as granted.
 constexpr char GrantedKeyPrefix[] = "GrantedTransaction.";
 
+// With a product's id, where the player started its purchase that the store has not answered yet. The store sells a
+// product again only once its last purchase is finished, so one place to a product is enough.
+constexpr char PlaceKeyPrefix[] = "PurchasePlace.";
+
 AnalyticsWrapperService& Analytics() {
     return ResolveService<AnalyticsWrapperService>();
 }
@@ -50,7 +54,7 @@ Task<> PurchasesController::AsyncInitialize(std::vector<ProductPurchaseConfig> p
     try {
         co_await IStore::Get().InitializeGamingServices("production");
     } catch (const std::exception& error) {
-        Log::Error("{}: The gaming services failed to load. Reason: {}", LogStream::Store, error.what());
+        Log::Warning("{}: The gaming services failed to load. Reason: {}", LogStream::Store, error.what());
     }
     IStore::Get().Initialize(this, std::move(productPurchaseList));
 }
@@ -64,7 +68,7 @@ void PurchasesController::OnInitialized() {
 void PurchasesController::OnInitializeFailed(InitializationFailureReason error, std::string_view message) {
     _initializationError =
         message.empty() ? std::string(EnumName(error)) : fmt::format("{}, {}", EnumName(error), message);
-    Log::Error("{}: In-app purchasing initialization failed: {}", LogStream::Store, _initializationError);
+    Log::Warning("{}: In-app purchasing initialization failed: {}", LogStream::Store, _initializationError);
 }
 
 void PurchasesController::OnBillingServiceDisconnected() {
@@ -92,16 +96,30 @@ Task<> PurchasesController::AsyncMakePurchase(std::string productId, std::string
         co_await NextFrame();
 }
 
+bool PurchasesController::IsForSale(std::string_view productId, std::string_view purchasePlace) const {
+    const auto sold = _soldOffers.find(purchasePlace);
+    return sold == _soldOffers.end() || sold->second != productId;
+}
+
+void PurchasesController::OfferAnew(std::string_view purchasePlace) {
+    if (const auto sold = _soldOffers.find(purchasePlace); sold != _soldOffers.end())
+        _soldOffers.erase(sold);
+}
+
 // Each refusal tells the player why, but for a product that is not for sale, such as a debug preview's, which is only
-// logged.
+// logged. Refusals are the store's answers, not faults, and so are warnings.
 void PurchasesController::MakePurchase(const std::string& productId) {
     using enum PurchaseResultMessageType;
     const auto logUnsold = [&productId] {
-        Log::Error("{}: Failed to purchase product {}", LogStream::Store, productId);
+        Log::Warning("{}: Failed to purchase product {}", LogStream::Store, productId);
     };
     const StoreProductConfig* const config = _storeConfig->GetProductConfig(productId);
     if (!config)
         return logUnsold();
+    if (!IsForSale(productId, _currentPurchasePlace)) {
+        Log::Warning("{}: {} was bought at {} already", LogStream::Store, productId, _currentPurchasePlace);
+        return EventCanShowMessagePopup.Raise(PurchaseFailed);
+    }
     if (!Network::IsReachable())
         return EventCanShowMessagePopup.Raise(NoInternet);
     if (!_authenticationError.empty())
@@ -118,7 +136,25 @@ void PurchasesController::MakePurchase(const std::string& productId) {
     Analytics().PurchaseInitiate(Describe(_currentPurchasePlace, *config, *product));
     _manualPurchaseProductId = productId;
     _isPurchaseInProgress = true;
+    KeepPlace(productId);
     IStore::Get().InitiatePurchase(productId);
+}
+
+// The store answers on a later frame, and so after the flush that ends this one: should the game be killed before the
+// purchase is granted, the next start still knows where it was bought. A purchase that the store refuses leaves the
+// place of the one that it may still be waiting to finish.
+void PurchasesController::KeepPlace(const std::string& productId) {
+    const std::string key = PlaceKeyPrefix + productId;
+    _replacedPlace = Preferences::HasKey(key) ? std::optional(Preferences::GetString(key)) : std::nullopt;
+    Preferences::SetString(key, _currentPurchasePlace);
+}
+
+void PurchasesController::GiveBackPlace(const std::string& productId) {
+    const std::string key = PlaceKeyPrefix + productId;
+    if (const std::optional<std::string> replaced = std::exchange(_replacedPlace, std::nullopt))
+        Preferences::SetString(key, *replaced);
+    else
+        Preferences::DeleteKey(key);
 }
 
 void PurchasesController::Refuse(const StoreProductConfig& config, std::string_view error,
@@ -139,50 +175,54 @@ PurchaseProcessingResult PurchasesController::ProcessPurchase(const StoreProduct
     if (transaction.state == StoreTransaction::State::Deferred)
         return PurchaseProcessingResult::Pending;
 
-    Grant(product, transaction);
-    const bool isStored = Preferences::Flush();
     if (isManual)
-        CompleteManualPurchase(product, transaction);
-    return isStored ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
-}
-
-void PurchasesController::Grant(const StoreProduct& product, const StoreTransaction& transaction) const {
-    const StoreProductConfig* const config = _storeConfig->GetProductConfig(product.id);
-    if (!config)
-        return;
-
-    const std::string grantedKey = GrantedKeyPrefix + transaction.id;
-    const bool isNew = transaction.state == StoreTransaction::State::Purchased && !Preferences::HasKey(grantedKey);
-
-    const Preferences::Transaction goodsAndMark;
+        _manualPurchaseProductId.reset();
+    const bool isNew = transaction.state == StoreTransaction::State::Purchased &&
+                       !Preferences::HasKey(GrantedKeyPrefix + transaction.id);
     if (isNew)
-        Preferences::SetString(grantedKey, product.id);
-    config->Acquire(!isNew);
+        Complete(product, transaction, isManual);
+    else if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(product.id))
+        config->Acquire(true);
+    return Preferences::Flush() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
-void PurchasesController::CompleteManualPurchase(const StoreProduct& product, const StoreTransaction& transaction) {
-    _manualPurchaseProductId.reset();
-    if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(product.id)) {
-        const ReceiptPayload payload = GetPayloadData(transaction.receipt);
-        Analytics().PurchaseSuccess(Describe(_currentPurchasePlace, *config, product),
-                                    {.transactionId = transaction.id,
-                                     .productType = std::string(EnumName(product.type)),
-                                     .receipt = transaction.receipt,
-                                     .isSandbox = false,
-                                     .googlePlayAppPublicKey = _storeConfig->GooglePlayAppPublicKey,
-                                     .androidPurchaseSignature = payload.signature,
-                                     .androidPurchaseJson = payload.json});
+// A purchase is the same whenever it arrives: in this run, at a later start, or after a kill between the payment and
+// the grant. The player paid for it, so it brings the whole product, and it ends the offer that it was bought at. The
+// goods, the mark, the offers' state and the place go to storage in one write, and the reports follow it.
+void PurchasesController::Complete(const StoreProduct& product, const StoreTransaction& transaction, bool isManual) {
+    const std::string placeKey = PlaceKeyPrefix + product.id;
+    // A purchase left by an older version may not know its place.
+    const std::string place = Preferences::GetString(placeKey, isManual ? _currentPurchasePlace : "");
+    {
+        const Preferences::Transaction wholePurchase;
+        Preferences::SetString(GrantedKeyPrefix + transaction.id, product.id);
+        Preferences::DeleteKey(placeKey);
+        if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(product.id)) {
+            config->Acquire(false);
+            const ReceiptPayload payload = GetPayloadData(transaction.receipt);
+            Analytics().PurchaseSuccess(Describe(place, *config, product),
+                                        {.transactionId = transaction.id,
+                                         .productType = std::string(EnumName(product.type)),
+                                         .receipt = transaction.receipt,
+                                         .isSandbox = false,
+                                         .googlePlayAppPublicKey = _storeConfig->GooglePlayAppPublicKey,
+                                         .androidPurchaseSignature = payload.signature,
+                                         .androidPurchaseJson = payload.json});
+        }
+        if (!place.empty() && place != PurchasePlaceId::Store)
+            _soldOffers.insert_or_assign(place, product.id);
+        DispatchMessage(MessagePurchaseCompletedSuccessfully{product.id, place});
     }
-    DispatchMessage(MessagePurchaseCompletedSuccessfully{product.id, _currentPurchasePlace});
     EventCanShowMessagePopup.Raise(PurchaseResultMessageType::PurchaseSuccess);
 }
 
 void PurchasesController::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason,
                                            std::string_view message) {
-    _manualPurchaseProductId.reset();
+    if (std::exchange(_manualPurchaseProductId, std::nullopt) == product.id)
+        GiveBackPlace(product.id);
     _isPurchaseInProgress = false;
-    Log::Error("{}: Purchase Failed: Product:{} Message: {} Reason: {}", LogStream::Store, product.id, message,
-               EnumName(reason));
+    Log::Warning("{}: Purchase Failed: Product:{} Message: {} Reason: {}", LogStream::Store, product.id, message,
+                 EnumName(reason));
     EventCanShowMessagePopup.Raise(PurchaseResultMessageType::PurchaseFailed);
     if (const StoreProductConfig* const config = _storeConfig->GetProductConfig(product.id))
         Analytics().PurchaseError(Describe(_currentPurchasePlace, *config, product), EnumName(reason));
@@ -202,7 +242,7 @@ void PurchasesController::OnRestored(bool isSuccess, std::string_view error) {
     if (isSuccess && std::ranges::any_of(GetAllAvailableProducts(), &StoreProduct::hasReceipt)) {
         EventCanShowMessagePopup.Raise(PurchaseResultMessageType::RestorePurchasesSuccess);
     } else {
-        Log::Error("Restore purchases failed. Reason: {}", error);
+        Log::Warning("Restore purchases failed. Reason: {}", error);
         EventCanShowMessagePopup.Raise(PurchaseResultMessageType::RestorePurchasesFailed);
     }
     EventPurchasesRestored.Raise(isSuccess);

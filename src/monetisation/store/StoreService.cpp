@@ -2,6 +2,7 @@
 
 #include "economy/app/EconomicsApp.h"
 #include "economy/app/PanelNames.h"
+#include "engine/async/Wait.h"
 #include "framework/ui/UI.h"
 #include "framework/ui/UIMessagePopup.h"
 
@@ -13,7 +14,7 @@ void StoreService::Load(IDateTimeService& dateTimeService, const SaveLoadService
                         ProgressLevelService& progressLevelService) {
     _purchasesController.Setup(StoreConfig());
     _messages = _purchasesController.EventCanShowMessagePopup.Subscribe(
-        [this](PurchaseResultMessageType messageType) { OnCanShowMessagePopup(messageType); });
+        [this](PurchaseResultMessageType messageType) { AsyncShowMessagePopup(messageType).Forget(); });
     _offersController.Initialize(StoreConfig(), dateTimeService, *saveLoadService.GetSaveModel<SaveModelOffers>(),
                                  progressLevelService);
 }
@@ -41,7 +42,16 @@ void StoreService::MakePurchase(std::string productId, std::string purchasePlace
     AsyncMakePurchase(std::move(productId), std::move(purchasePlace)).Forget();
 }
 
-void StoreService::OnCanShowMessagePopup(PurchaseResultMessageType messageType) const {
+// A purchase that arrives while the game starts, finished at last or left by a kill, waits for the loading screens to
+// go, so that the player sees what it says.
+Task<> StoreService::AsyncShowMessagePopup(PurchaseResultMessageType messageType) const {
+    const auto isLoading = [] {
+        const std::string_view screen = UI::Instance()->CurrentScreenId();
+        return screen == ScreenName::PreLoadingScreen || screen == ScreenName::LoadingScreen;
+    };
+    while (isLoading())
+        co_await NextFrame();
+
     const UIMessagePopup::UIContext toast{
         .MessageText = UIStoreConfig().GetPopupMessage(messageType),
         .OnCompletedShow = [] { UI::Instance()->ClosePopup(PopupName::MessagePopup); },

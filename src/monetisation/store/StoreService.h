@@ -25,13 +25,18 @@ public:
     void MakePurchase(std::string productId, std::string purchasePlace);
     void RestorePurchases() { _purchasesController.RestorePurchases(); }
 
+    bool IsForSale(std::string_view productId, std::string_view purchasePlace) const {
+        return _purchasesController.IsForSale(productId, purchasePlace);
+    }
+    void OfferAnew(std::string_view purchasePlace) { _purchasesController.OfferAnew(purchasePlace); }
+
     // Null until the store is ready, and for a product that it does not know. Cheap enough to ask every frame.
     const services::StoreProduct* TryGetProductById(std::string_view id) const {
         return _purchasesController.TryGetProductById(id);
     }
 
 private:
-    void OnCanShowMessagePopup(PurchaseResultMessageType messageType) const;
+    Task<> AsyncShowMessagePopup(PurchaseResultMessageType messageType) const;
 
     PurchasesController _purchasesController;
     OffersController _offersController;

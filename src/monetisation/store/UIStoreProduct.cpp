@@ -34,6 +34,8 @@ void UIStoreProduct::Setup(const StoreProductConfig& productConfig, std::string_
     _product = productConfig;
     _purchasePlace = purchasePlace;
     _isInsideScreen = isInsideScreen;
+    // Shown anew, an offer is for sale again.
+    ResolveService<StoreService>().OfferAnew(_purchasePlace);
     _parts.buttonPurchase->SetInteractable(true);
 
     _parts.buttonPurchase->Object().SetName(PurchaseButtonName(_product->ProductId));
@@ -58,10 +60,11 @@ void UIStoreProduct::Setup(const StoreProductConfig& productConfig, std::string_
 void UIStoreProduct::OnEnable() {
     _parts.buttonPurchase->OnClick.Subscribe(WhileEnabled(), [this] { OnClickedPurchase(); });
 
-    // An offer is sold once. Its card may stay in sight a little longer, as an offer popup does behind its toast.
-    RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto& message) {
-        if (_purchasePlace != PurchasePlaceId::Store && message.purchasePlace == _purchasePlace)
-            _parts.buttonPurchase->SetInteractable(false);
+    // A card may stay in sight a little after its offer was bought, as an offer popup does behind its toast.
+    RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto&) {
+        if (_product)
+            _parts.buttonPurchase->SetInteractable(
+                ResolveService<StoreService>().IsForSale(_product->ProductId, _purchasePlace));
     });
     if (_product)
         Present();

@@ -36,9 +36,10 @@ Task<bool> AsyncFetchConfig() {
     }
 
     const services::ConfigInfo& info = RemoteConfigService::Info();
+    // Offline or refused by the server, the game plays on with the values that it has.
     if (info.lastFetchStatus != services::FetchStatus::Success) {
-        LogError("[RemoteConfig] Fetching failed ({}) reason: {}", EnumName(info.lastFetchStatus),
-                 info.lastFetchFailureReason);
+        LogWarning("[RemoteConfig] Fetching failed ({}) reason: {}", EnumName(info.lastFetchStatus),
+                   info.lastFetchFailureReason);
         co_return false;
     }
     LogInfo("[RemoteConfig] Fetching is completed");

@@ -33,8 +33,7 @@ TEST_F(MonkeyTest, WhateverWasTappedALevelCanBeReached) {
         }
     }
 
-    // Cancelling a purchase is logged as an error.
-    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Store: ")));
+    // A cancelled purchase is a warning, not an error: the destructor finds none.
 }
 
 } // namespace

@@ -56,6 +56,45 @@ TEST_F(StorageTest, AKillKeepsWhatWasFlushedAndNothingOfAnOpenTransaction) {
     EXPECT_EQ(Preferences::GetInt("coins"), 500);
 }
 
+// A report of a change waits until the change is in storage: it flushes for itself, or waits for the transaction, or
+// for the disk to have room again, and the reports keep their order.
+TEST_F(StorageTest, WhatWaitsForTheSavingFollowsIt) {
+    std::vector<std::string> told;
+    const auto tell = [&](std::string what) {
+        return [&told, what = std::move(what)] {
+            told.push_back(what);
+            EXPECT_TRUE(Preferences::Flush()) << "nothing is left to save";
+        };
+    };
+    Preferences::SetInt("coins", 1);
+    Preferences::AfterSaved(tell("at once"));
+    EXPECT_THAT(told, ElementsAre("at once"));
+
+    {
+        const Preferences::Transaction together;
+        Preferences::SetInt("coins", 2);
+        Preferences::AfterSaved(tell("first"));
+        Preferences::AfterSaved([&] {
+            Preferences::SetInt("lives", 5);
+            Preferences::AfterSaved(tell("of its own write"));
+        });
+        Preferences::AfterSaved(tell("second"));
+        EXPECT_THAT(told, ElementsAre("at once"));
+    }
+    EXPECT_THAT(told, ElementsAre("at once", "first", "second", "of its own write"));
+
+    {
+        const auto full = FillTheDisk();
+        Preferences::SetInt("coins", 3);
+        Preferences::AfterSaved(tell("once there is room"));
+        RunFor(2s);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save the preferences")));
+    EXPECT_EQ(told.size(), 4u);
+    RunFor(2s);
+    EXPECT_EQ(told.back(), "once there is room");
+}
+
 TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     for (const char* rubbish : {"this is no database", "nor is this"}) {
         Quit();

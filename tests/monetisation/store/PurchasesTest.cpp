@@ -18,6 +18,8 @@ namespace {
 using namespace economy;
 using namespace monetisation;
 using enum PurchaseResultMessageType;
+using testing::_;
+using testing::Contains;
 
 constexpr auto& MiniPack = StoreProductId::CoinsPack1_Mini;
 
@@ -40,7 +42,12 @@ protected:
         Boot();
         toasts.clear();
         completed.clear();
+        warnings.clear();
         UI::Instance()->Object().FindChild(PopupName::MessagePopup)->AddComponent<ToastRecorder>(toasts);
+        _warningsWatch = Log::LineWritten().Subscribe([this](LogType type, std::string_view text) {
+            if (type == LogType::Warning)
+                warnings.emplace_back(text);
+        });
         RegisterHandler<MessagePurchaseCompletedSuccessfully>(Lifetime::Endless(), [this](const auto& message) {
             completed.push_back(message.productId + " at " + message.purchasePlace);
         });
@@ -48,8 +55,9 @@ protected:
     }
 
     // Answers the store's dialog, if it asks.
-    void Buy(const std::string& productId, std::string_view button = "StoreConfirm") {
-        Store().MakePurchase(productId, PurchasePlaceId::Store);
+    void Buy(const std::string& productId, std::string_view button = "StoreConfirm",
+             std::string_view place = PurchasePlaceId::Store) {
+        Store().MakePurchase(productId, std::string(place));
         RunFrames(5);
         if (const auto point = Inspection::PointOnButton(button)) {
             EXPECT_TRUE(IsLoading());
@@ -76,8 +84,23 @@ protected:
 
     std::size_t UnfinishedCount() const { return Json::parse(ReadDataFile("store.json"))["unfinished"].size(); }
 
+    // The earn events of a product's grant, and the other events of its purchase.
+    static std::vector<std::string> PurchaseReports(const std::vector<std::string>& events) {
+        std::vector<std::string> reports;
+        for (const std::string& event : events) {
+            if (event.find("shop_") != std::string::npos || event.starts_with("purchase ") ||
+                event.starts_with("special_offer_purchased "))
+                reports.push_back(event);
+        }
+        return reports;
+    }
+
     std::vector<std::string> toasts;
     std::vector<std::string> completed;
+    std::vector<std::string> warnings;
+
+private:
+    Subscription _warningsWatch;
 };
 
 TEST_F(PurchasesTest, EachPaymentIsGrantedReportedAndAnnouncedOnce) {
@@ -103,7 +126,7 @@ TEST_F(PurchasesTest, APurchaseThatDoesNotGoThroughSaysWhyAndGrantsNothing) {
         bool isOnline;
         const char* button;
         PurchaseResultMessageType message;
-        const char* error;
+        const char* warning;
     } cases[] = {
         {"ok", true, "StoreCancel", PurchaseFailed, "Reason: UserCancelled"},
         {"fails", true, "StoreConfirm", PurchaseFailed, "Reason: PaymentDeclined"},
@@ -111,19 +134,19 @@ TEST_F(PurchasesTest, APurchaseThatDoesNotGoThroughSaysWhyAndGrantsNothing) {
         {"no-account", true, "StoreConfirm", AuthenticationRequired, nullptr},
         {"ok", false, "StoreConfirm", NoInternet, nullptr},
     };
-    for (const auto& [behaviour, isOnline, button, message, error] : cases) {
+    for (const auto& [behaviour, isOnline, button, message, warning] : cases) {
         SCOPED_TRACE(behaviour);
         BootWithStore(behaviour, isOnline);
         Buy(MiniPack, button);
         EXPECT_THAT(toasts, ElementsAre(Text(message)));
         EXPECT_THAT(completed, IsEmpty());
-        if (error)
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        if (warning)
+            EXPECT_THAT(warnings, Contains(HasSubstr(warning))) << "a refusal is no fault of the game's";
     }
 
     BootWithStore();
     Buy("game.pindra.unheard_of");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Store: Failed to purchase product game.pindra.unheard_of"));
+    EXPECT_THAT(warnings, ElementsAre("Store: Failed to purchase product game.pindra.unheard_of"));
     EXPECT_THAT(toasts, IsEmpty());
     EXPECT_EQ(Coins(), 100);
 }
@@ -138,57 +161,119 @@ TEST_F(PurchasesTest, TheStoreComesUpOnceTheDeviceIsOnline) {
     EXPECT_THAT(toasts, ElementsAre(Text(PurchaseFailed), Text(PurchaseSuccess)));
 }
 
-TEST_F(PurchasesTest, ADeferredPurchaseIsGrantedInFullAtTheStartThatFindsItPaid) {
-    BootWithStore("deferred");
-    Buy(MiniPack);
-    BootWithStore("deferred");
-    EXPECT_EQ(Coins(), 100);
-    Buy(MiniPack);
-    EXPECT_THAT(toasts, ElementsAre(Text(PurchaseFailed))) << "it is not sold again while its payment is pending";
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DuplicateTransaction")));
+// Deferred, left by a kill between the payment and the grant, or left by an older version that did not keep its place:
+// at the start that finds it paid it is a purchase like any other, and its offer ends.
+TEST_F(PurchasesTest, APurchaseThatArrivesAtALaterStartIsCompletedWhereItWasBought) {
+    const std::string daily = PurchasePlaceId::OfferMainDaily;
+    constexpr char Unfinished[] =
+        R"({"unfinished": [{"transactionId": "1", "productId": "game.pindra.mini_coins_pack"}]})";
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+        std::string place;
+    } cases[] = {
+        {"deferred",
+         [&] {
+             BootWithStore("deferred");
+             Buy(MiniPack, "StoreConfirm", daily);
+             BootWithStore("deferred");
+             Buy(MiniPack, "StoreConfirm", PurchasePlaceId::Store);
+             EXPECT_THAT(toasts, ElementsAre(Text(PurchaseFailed))) << "not sold again while its payment is pending";
+             EXPECT_THAT(warnings, ElementsAre(HasSubstr("DuplicateTransaction")));
+         },
+         daily},
+        {"killed before the grant",
+         [&] {
+             BootWithStore();
+             WriteDataFile("store.json", Unfinished);
+             Preferences::SetString(std::string("PurchasePlace.") + MiniPack, daily);
+         },
+         daily},
+        {"left by an older version",
+         [&] {
+             BootWithStore();
+             WriteDataFile("store.json", Unfinished);
+         },
+         ""},
+    };
+    for (const auto& [how, leave, place] : cases) {
+        SCOPED_TRACE(how);
+        Preferences::DeleteAll();
+        WriteDataFile("store.json", "{}");
+        leave();
+        EXPECT_EQ(Coins(), 100);
+        TakeEvents();
 
-    BootWithStore("ok");
-    EXPECT_EQ(Coins(), 600);
-    EXPECT_THAT(toasts, IsEmpty());
-    EXPECT_THAT(completed, IsEmpty());
+        BootWithStore("ok");
+        EXPECT_EQ(Coins(), 600);
+        EXPECT_THAT(completed, ElementsAre(std::string(MiniPack) + " at " + place));
+        EXPECT_THAT(toasts, ElementsAre(Text(PurchaseSuccess)));
+        const auto reports = PurchaseReports(TakeEvents());
+        EXPECT_EQ(reports.size(), place.empty() ? 2u : 3u);
+        EXPECT_EQ(Store().IsForSale(MiniPack, place), place.empty()) << "an offer is sold once";
 
-    BootWithStore("ok");
-    EXPECT_EQ(Coins(), 600);
+        BootWithStore("ok");
+        EXPECT_EQ(Coins(), 600);
+        EXPECT_THAT(PurchaseReports(TakeEvents()), IsEmpty());
+        EXPECT_EQ(UnfinishedCount(), 0u);
+    }
 }
 
-TEST_F(PurchasesTest, AKillAtAnyWriteNeitherLosesNorDoublesTheGoods) {
+// Killed just before any write or any report, the next starts neither lose nor double the goods, and no report is
+// doubled or tells of goods that are not in storage: the reports go out after the write that holds the goods. Only a
+// kill while they go out leaves the rest of them unsent.
+TEST_F(PurchasesTest, AKillAtAnyMomentNeitherLosesNorDoublesTheGoodsOrTheirReports) {
     struct Disk {
         std::string database, journal, ledger;
+        std::size_t reported = 0;
+        bool isAmongReportsOfAWrite = false;
     };
-    const auto readDisk = [this] {
-        return Disk{ReadDataFile("preferences.db"), ReadDataFile("preferences.db-wal"), ReadDataFile("store.json")};
+    const std::tuple paidFor(true, 2100, 7200, 2);
+    constexpr std::size_t AllReports = 7; // Five grants, the purchase, the offer.
+    std::vector<std::string> events;
+    const auto readDisk = [&] {
+        std::ranges::move(TakeEvents(), std::back_inserter(events));
+        const bool isAmongReports = Goods() == paidFor && PurchaseReports(events).size() < AllReports;
+        return Disk{ReadDataFile("preferences.db"), ReadDataFile("preferences.db-wal"), ReadDataFile("store.json"),
+                    events.size(), isAmongReports};
     };
 
     BootWithStore();
+    const auto before = Goods();
     std::vector<Disk> kills;
     Disk last = readDisk();
     const Subscription watch = Preferences::Flushed().Subscribe([&](const auto&) {
-        const Disk now = readDisk();
-        kills.push_back({last.database, last.journal, now.ledger}); // Just before this write.
-        kills.push_back(last = now);
+        Disk now = readDisk();
+        kills.push_back({last.database, last.journal, now.ledger, now.reported}); // Just before this write.
+        last = std::move(now);
     });
-    Buy(StoreProductId::NoAdsPack);
+    beforeEachEvent = [&] { kills.push_back(last = readDisk()); };
+    Buy(StoreProductId::NoAdsPack, "StoreConfirm", PurchasePlaceId::OfferMainDaily);
+    beforeEachEvent = {};
     kills.push_back(readDisk());
-    const auto paidFor = Goods();
-    ASSERT_EQ(paidFor, std::tuple(true, 2100, 7200, 2));
-    ASSERT_GE(kills.size(), 3u);
+    ASSERT_EQ(Goods(), paidFor);
+    ASSERT_EQ(PurchaseReports(events).size(), AllReports);
+    ASSERT_GE(kills.size(), 10u);
 
     for (const Disk& disk : kills) {
         SCOPED_TRACE(&disk - kills.data());
         Quit();
         WriteDataFile("preferences.db", disk.database);
         WriteDataFile("preferences.db-wal", disk.journal);
-        WriteDataFile("store.json", disk.ledger);
+        WriteDataFile("store.json", disk.ledger.empty() ? "{}" : disk.ledger);
+        std::vector<std::string> reported(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(disk.reported));
         for (int start = 0; start < 2; ++start) {
             BootWithStore();
-            EXPECT_EQ(Goods(), paidFor);
+            std::ranges::move(TakeEvents(), std::back_inserter(reported));
             EXPECT_EQ(UnfinishedCount(), 0u);
         }
+        const bool isPaid = Goods() == paidFor;
+        EXPECT_TRUE(isPaid || Goods() == before);
+        const std::size_t expected = isPaid ? AllReports : 0;
+        if (disk.isAmongReportsOfAWrite)
+            EXPECT_LE(PurchaseReports(reported).size(), expected);
+        else
+            EXPECT_EQ(PurchaseReports(reported).size(), expected);
     }
 }
 
@@ -209,10 +294,10 @@ TEST_F(PurchasesTest, WhatIsOwnedIsNotSoldAgainAndComesBackAsNoAdsAlone) {
     BootWithStore();
     Store().RestorePurchases();
     RunFrames(2);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Restore purchases failed. Reason: ")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Restore purchases failed. Reason: ")));
     Buy(StoreProductId::NoAdsPack);
     Buy(StoreProductId::NoAdsPack);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DuplicateTransaction")));
+    EXPECT_THAT(warnings, ElementsAre(_, HasSubstr("DuplicateTransaction")));
     EXPECT_THAT(toasts, ElementsAre(Text(RestorePurchasesFailed), Text(PurchaseSuccess), Text(PurchaseFailed)));
 
     Preferences::DeleteAll(); // A new install.

@@ -106,7 +106,6 @@ TEST_F(RefusedPurchaseTest, ACardTheStoreCannotSellSaysWhy) {
         WriteDataFile("services.json", services);
         Start();
         Play("until GameScreen");
-        TakeErrors();
         const int errorsBefore = CountPurchaseEvents("iap_buy_error");
 
         UI::Instance()->OpenPopup(PopupName::StorePopup);

@@ -78,8 +78,10 @@ TEST_F(RemoteConfigTest, AFailedFetchLeavesTheEarlierValuesInForce) {
         WriteDataFile("services.json", behaviour);
         Publish(published);
         RestartAfter(13h);
+        logLines.clear();
         EXPECT_THAT(Start(), ElementsAre("defaults 30"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[RemoteConfig] Fetching failed (Failure)")));
+        EXPECT_THAT(logLines, testing::Contains(HasSubstr("[RemoteConfig] Fetching failed (Failure)")))
+            << "a warning: the game plays on with the values that it has";
     }
 }
 
