@@ -3,6 +3,8 @@
 #include "engine/async/Wait.h"
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
+
 namespace pindra::monetisation {
 
 void OffersMain::DoInitialize() {
@@ -51,15 +53,18 @@ void OffersMainDaily::SetupExpireTime(bool isSetToNow) {
 void OffersMainDaily::SetCachedExpireTime(DateTime expireTime) {
     _cachedExpireTime = expireTime;
     _expiry.Stop();
-    if (const TimeSpan remaining = expireTime - Now(); remaining > 0s)
-        _expiry = ExpireAfter(remaining).Start(WhileInitialized());
+    if (expireTime > Now())
+        _expiry = ExpireAtTheEnd().Start(WhileInitialized());
     else
         ClearActiveProductId();
 }
 
-// In real time, so that setting the device's clock does not move it.
-Task<> OffersMainDaily::ExpireAfter(Seconds remaining) {
-    co_await RealDelay(remaining);
+// On the wall clock, as its countdown and the next start read it: an offer whose countdown reads zero has gone, also
+// when the device's clock was moved on, and one whose clock was moved back runs for the time that it shows. The last
+// wait ends with the offer, so that its button and popup go in the frame after.
+Task<> OffersMainDaily::ExpireAtTheEnd() {
+    for (TimeSpan left = _cachedExpireTime - Now(); left > 0s; left = _cachedExpireTime - Now())
+        co_await RealDelay(std::min<Seconds>(125ms, left));
     ClearActiveProductId();
     EventExpireTimerCompleted.Raise();
 }

@@ -20,7 +20,8 @@ protected:
     void DoInitialize() override;
 };
 
-// Active until it expires, at midnight at the latest, or is bought.
+// Active until it expires, at midnight at the latest, or is bought. It expires at its end time on the device's clock,
+// wherever that is set, as its countdown reads.
 class OffersMainDaily final : public OffersMain, public IExpireTimeProvider {
 public:
     // Only when the time runs out while the game runs.
@@ -44,7 +45,7 @@ private:
 
     void SetCachedExpireTime(DateTime expireTime);
     void ClearActiveProductId() { ActiveProductId().SetValue(""); }
-    Task<> ExpireAfter(Seconds remaining);
+    Task<> ExpireAtTheEnd();
 
     DateTime _cachedExpireTime;
     TaskHandle _expiry;

@@ -4,6 +4,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "monetisation/store/StoreService.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
@@ -159,6 +160,44 @@ TEST_F(MainScreenTest, TheLivesCountdownNeverWaitsAtZero) {
     }
     EXPECT_LE(framesAtZero, 1);
     EXPECT_THAT(Texts(), IsSupersetOf({"4", "10:00"}));
+}
+
+// The daily offer goes as its countdown reaches zero, on whatever shows then, also after the device's clock was moved
+// near or past its end: its button goes and its popup closes at once, not at the next change of screen.
+TEST_F(MainScreenTest, TheDailyOfferGoesAsItsCountdownReachesZeroOnEveryScreen) {
+    options.run.startTime = DateTime::FromLocal({2027, 3, 1, 9});
+    StartAt(8);
+    auto& daily = ResolveService<monetisation::StoreService>().Offers().OffersMainDaily();
+
+    struct Case {
+        const char *name, *enter, *leave;
+        double movedPastEndInSec;
+    };
+    for (const auto& [name, enter, leave, movedPastEndInSec] :
+         {Case{"the main screen, reaching its end", "wait 0", "wait 0", -3},
+          {"the main screen, the clock moved past its end", "wait 0", "wait 0", 60},
+          {"its popup, reaching its end", "press OpenMainDailyPopup", "wait 0", -3},
+          {"its popup, the clock moved past its end", "press OpenMainDailyPopup", "wait 0", 60},
+          {"the store, reaching its end", "press TabStore", "press TabMain", -3}}) {
+        SCOPED_TRACE(name);
+        daily.DebugSetCooldownToNow();
+        ASSERT_TRUE(daily.TryGetOfferOrHandleCounters());
+        Play("wait 0.5");
+        ASSERT_THAT(Buttons(), Contains("OpenMainDailyPopup"));
+        Play(enter);
+        Play(fmt::format("clock {}", *daily.TryGetActiveExpireTime() / 1.0s + movedPastEndInSec));
+
+        int framesAtZero = 0;
+        for (int frame = 0; frame < (std::max(-movedPastEndInSec, 0.0) + 0.5) * 60; ++frame) {
+            Driver().RunFrames();
+            framesAtZero += std::ranges::count(Texts(), "00:00");
+        }
+        EXPECT_LE(framesAtZero, movedPastEndInSec > 0 ? 8 : 1);
+        EXPECT_FALSE(daily.TryGetActiveOffer());
+        EXPECT_THAT(State()["popups"], Not(Contains("MainDailyOfferPopup")));
+        Play(leave);
+        EXPECT_THAT(Buttons(), Not(Contains("OpenMainDailyPopup")));
+    }
 }
 
 } // namespace pindra::tests

@@ -55,19 +55,34 @@ TEST_F(OffersTest, ACooldownBeginsWithTheInstallOutlastsARestartAndEndsAtMidnigh
     EXPECT_EQ(Ask(Daily()), "a");
 }
 
-TEST_F(OffersTest, ARunningDailyOfferExpiresInRealTime) {
-    Boot();
-    Ask(Daily());
-    Boot(120min - 20s);
-    int expiries = 0;
-    const Subscription watch = Daily().EventExpireTimerCompleted.Subscribe([&] { ++expiries; });
+// A running offer goes as its countdown reaches zero, wherever the device's clock is set meanwhile: it goes at once
+// when the clock is moved past its end, and lasts the longer when the clock is moved back.
+TEST_F(OffersTest, ARunningDailyOfferExpiresAtItsEndOnTheDeviceClock) {
+    struct Case {
+        const char* name;
+        Seconds moved, runUntilEnd;
+    };
+    for (const auto& [name, moved, runUntilEnd] :
+         {Case{"left alone", 0s, 20s}, {"moved on past its end", 21s, 0s}, {"moved back", -10min, 10min + 20s}}) {
+        SCOPED_TRACE(name);
+        Boot(24h);
+        Offers().DebugCancelOffersBlocked();
+        Daily().DebugSetCooldownToNow();
+        Ask(Daily());
+        Boot(120min - 20s);
+        int expiries = 0;
+        const Subscription watch = Daily().EventExpireTimerCompleted.Subscribe([&] { ++expiries; });
 
-    WallClock::Move(-1h);
-    RunFor(19s);
-    EXPECT_EQ(IdOf(Daily().TryGetActiveOffer()), "a");
-    RunFor(2s);
-    EXPECT_EQ(expiries, 1);
-    EXPECT_FALSE(Daily().TryGetActiveOffer() || Daily().TryGetActiveExpireTime());
+        WallClock::Move(moved);
+        if (runUntilEnd > 0s) {
+            RunFor(runUntilEnd - 0.1s);
+            EXPECT_TRUE(Daily().TryGetActiveOffer());
+            EXPECT_GT(Daily().TryGetActiveExpireTime(), 0s);
+        }
+        RunFor(0.2s);
+        EXPECT_EQ(expiries, 1);
+        EXPECT_FALSE(Daily().TryGetActiveOffer() || Daily().TryGetActiveExpireTime());
+    }
 }
 
 TEST_F(OffersTest, APurchaseEndsItsOfferAndBlocksAllForTwoDays) {
