@@ -47,10 +47,11 @@ protected:
         RunFrames(5);
     }
 
-    // Answers the store's dialog, if it asks.
+    // Answers the store's dialog, if it asks, once its buttons take a tap, as a player would.
     void Buy(const std::string& productId, std::string_view button = "StoreConfirm") {
         Store().MakePurchase(productId, PurchasePlaceId::Store);
         RunFrames(5);
+        (void)RunUntil([button] { return Inspection::PointOnButton(button) || !IsLoading(); }, 1s);
         if (const auto point = Inspection::PointOnButton(button)) {
             EXPECT_TRUE(IsLoading());
             Tap(*point);
