@@ -108,11 +108,12 @@ Json Game::Ask(std::string_view command) {
 }
 
 void Game::ReachLevel() {
-    // In this order: dialogs of the stand-ins first, then the game's own popups, then the way to a level.
+    // In this order: dialogs of the stand-ins first, then the game's own popups, then the way to a level. A lost
+    // level is left rather than closed: closing the question about the life goes back to the lose popup.
     static const std::vector<std::string_view> Presses{
-        "AdClose",        "StoreCancel",    "ConsentAccept", "Accept",  "Close",
-        "OpenMainScreen", "RegularReward",  "GiveUp",        "Get",     "Join",
-        "Home",           "RefillPerCoins", "RewardPerAds",  "TabMain", "Play",
+        "AdClose",        "StoreCancel",   "ConsentAccept", "Accept", "Leave", "Close",
+        "OpenMainScreen", "RegularReward", "GiveUp",        "Get",    "Join",  "Home",
+        "RefillPerCoins", "RewardPerAds",  "TabMain",       "Play",
     };
     for (int step = 0; step < 80; ++step) {
         const Json state = State();

@@ -44,7 +44,7 @@ UIPopup& AddLosePopup(SceneObject& popups) {
     reason.root.Hidden();
     reason.icon.With<PopIn>(0.0f, 0.1s);
 
-    const auto streakPage = AddColumn(popup.body).Named("StreakPage").Hidden().With<PopIn>(0.8f);
+    const auto streakPage = AddColumn(popup.body).Named("StreakPage").Hidden().With<PopIn>(0.8f, 0s, PopIn::Kind::Page);
     AddWinStreakWarning(streakPage);
 
     const PriceButton keepPlaying = AddPriceButton(popup.body, "KeepPlaying", "lose.keep_playing",

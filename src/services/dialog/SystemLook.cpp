@@ -19,11 +19,25 @@ constexpr float PressedAlpha = 0.7f;
 SceneObject& CreateLayer(std::string name, Layer layer, const Template& build) {
     return Scenes::Persistent().Instantiate(std::move(name), [&](SceneObject& root) {
         root.AddComponent<Canvas>(CanvasOptions{.sortingOrder = static_cast<int>(layer)});
+        // A layer comes up under a finger that was on its way to what lies beneath, often a second tap on the
+        // button that opened it: what it shows takes no tap until it has faded in, as the game's popups do.
         CanvasGroup& group = root.AddComponent<CanvasGroup>();
         group.SetAlpha(0);
-        Tweens::To(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1, 0.15s).InRealTime();
+        group.SetInteractable(false);
+        Tweens::To(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1, 0.15s).InRealTime().OnComplete([&group] {
+            group.SetInteractable(true);
+        });
         build(root);
     });
+}
+
+bool HasComeIn(const SceneObject& part) {
+    for (const SceneObject* object = &part; object; object = object->Parent()) {
+        const CanvasGroup* const group = object->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->IsInteractable())
+            return false;
+    }
+    return true;
 }
 
 Image& AddPanel(SceneObject& parent, const Placement& placement, Color color, float cornerRadius) {

@@ -30,8 +30,10 @@ inline constexpr float ButtonHeight = 128;
 // everything.
 enum class Layer { Banner = 90, FullScreenAd = 1000, WebPage = 1100, Dialog = 1200 };
 
-// A canvas that survives scene loads, until it is destroyed. It fades in.
+// A canvas that survives scene loads, until it is destroyed. It fades in, and takes no tap until it has: `HasComeIn`
+// tells a part that is not a control, which answers a tap by itself, whether that tap counts.
 SceneObject& CreateLayer(std::string name, Layer layer, const Template& build);
+bool HasComeIn(const SceneObject& part);
 
 // It stops taps.
 Image& AddPanel(SceneObject& parent, const Placement& placement, Color color, float cornerRadius = 0);

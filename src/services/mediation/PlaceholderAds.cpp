@@ -8,6 +8,7 @@
 #include "services/dialog/SystemLook.h"
 
 #include <cmath>
+#include <utility>
 
 namespace pindra::services {
 
@@ -27,15 +28,21 @@ constexpr TextStyle Light(float size, Color color = Paper, TextAlign align = Tex
     return {.size = size, .color = color, .align = align, .wraps = true, .minFitScale = 0.6f};
 }
 
-// Not a button: an ad's picture leads nowhere here, and only the click is reported.
-class Creative final : public Component, public IPointerClickHandler {
+// Not a button: an ad's picture leads nowhere here, and only the click is reported. As a button would, it counts only
+// a press that began once its layer had come in.
+class Creative final : public Component, public IPointerDownHandler, public IPointerClickHandler {
 public:
     explicit Creative(std::function<void()> onClick) : _onClick(std::move(onClick)) {}
 
 private:
-    void OnPointerClick(const PointerEvent&) override { _onClick(); }
+    void OnPointerDown(const PointerEvent&) override { _isPressTaken = HasComeIn(Object()); }
+    void OnPointerClick(const PointerEvent&) override {
+        if (std::exchange(_isPressTaken, false))
+            _onClick();
+    }
 
     std::function<void()> _onClick;
+    bool _isPressTaken = false;
 };
 
 SceneObject& AddSafeArea(SceneObject& root) {

@@ -1,7 +1,10 @@
 #include "economy/flows/FlowTest.h"
+#include "economy/lives/LivesService.h"
+#include "engine/assets/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Inspection.h"
 #include "framework/ui/UI.h"
+#include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
 namespace {
@@ -158,6 +161,69 @@ TEST_F(OpeningTapsTest, OneShowingSellsOneKeepPlayingAndAFreshTapSellsItAtOnce) 
     EXPECT_EQ(Coins(), coins);
     Driver().Tap(point);
     EXPECT_TRUE(Driver().RunUntil([&] { return Coins() == coins - 100; }, 0.2s));
+}
+
+// With infinite lives nothing comes between giving up and leaving but the streak's warning, which comes in as a page of
+// the lose popup, beside the very button that was tapped. A second tap that lands while it comes in gives up nothing;
+// one once it is in leaves at once.
+TEST_F(OpeningTapsTest, TheStreakWarningInTheLosePopupTakesNoTapUntilItIsIn) {
+    const auto lose = [this] {
+        StartInLevelWithStreak();
+        ResolveService<economy::LivesService>().Timer().TryApplyInfinity(600);
+        PrepareLastScrew(false);
+        TapLastScrew(false);
+        Play("until GiveUp");
+    };
+    const auto score = [] { return ResolveService<monetisation::WinStreakService>().Progression().CurrentScore(); };
+    const auto isWarning = [] {
+        return std::ranges::count(Inspection::VisibleTexts(), Localization::Text("streak.warning.text")) > 0;
+    };
+    constexpr int FramesToGrow = 18;
+
+    lose();
+    const Vec2 point = Inspection::PointOnButton("GiveUp").value();
+    Driver().Tap(point);
+    int showsAfter = 0;
+    while (!isWarning() && showsAfter < 120) {
+        Driver().RunFrames();
+        ++showsAfter;
+    }
+    ASSERT_LT(showsAfter, 120) << "a streak is at stake";
+
+    const struct {
+        int downAt; // Frames after the warning first shows; before it, when negative.
+        int heldFor;
+        bool isLeaving;
+    } taps[] = {
+        {-4, 1, false},
+        {-2, FramesToGrow + 4, false},
+        {0, 1, false},
+        {2, 1, false},
+        {6, 1, false},
+        {10, 1, false},
+        {FramesToGrow - 2, 1, false},
+        {4, FramesToGrow, false},
+        {FramesToGrow + 2, 1, true},
+        {30, 1, true},
+    };
+    for (const auto& [downAt, heldFor, isLeaving] : taps) {
+        SCOPED_TRACE(fmt::format("down {} frames after the warning showed, held for {}", downAt, heldFor));
+        lose();
+        Driver().Tap(point);
+        Driver().RunFrames(std::max(0, showsAfter + downAt));
+        Input::PushPointerDown(point);
+        Driver().RunFrames(heldFor);
+        Input::PushPointerUp(point);
+        Play("wait 0.5");
+        EXPECT_EQ(!UI::Instance()->IsPopupShown("LosePopup"), isLeaving);
+        if (isLeaving)
+            continue;
+
+        EXPECT_EQ(score(), 2);
+        EXPECT_TRUE(isWarning());
+        Driver().Tap(point);
+        EXPECT_TRUE(Driver().RunUntil([] { return !UI::Instance()->IsPopupShown("LosePopup"); }, 0.3s));
+    }
 }
 
 } // namespace

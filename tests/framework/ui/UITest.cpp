@@ -208,6 +208,36 @@ TEST_F(UITest, APopupTakesNoTapUntilItHasComeIn) {
     EXPECT_THAT(clicks, ElementsAre("A", "P", "Q"));
 }
 
+// A page that is switched in while its popup shows holds back every tap on the popup until it has grown, for the
+// buttons beside it now answer it; a part that grows in only for the look holds back nothing but itself.
+TEST_F(UITest, APageSwitchedInWhileItsPopupShowsHoldsThePopupUntilItHasGrown) {
+    SceneObject& popup = *canvas.FindChild("P");
+    SceneObject& page = AddRect(popup, "Page");
+    page.AddComponent<PopIn>(0.8f, 0s, PopIn::Kind::Page);
+    page.SetActive(false);
+    SceneObject& part = AddRect(popup, "Part");
+    part.AddComponent<PopIn>();
+    part.SetActive(false);
+    int clicks = 0;
+    AddControl(popup, "Stays", {0, 300}).Clicked.Subscribe(popup, [&clicks] { ++clicks; });
+    ui->OpenPopup("P");
+    RunFor(0.5s);
+    const Vec2 stays = Inspection::PointOnButton("Stays").value();
+
+    part.SetActive(true);
+    Tap(stays);
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+
+    page.SetActive(true);
+    Tap(stays);
+    RunFor(0.2s);
+    Tap(stays);
+    EXPECT_EQ(clicks, 0);
+    RunFor(0.1s);
+    Tap(stays);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UITest, ContentYieldsUntilTheLastListedPopupClosesHoweverOftenEachWasOpened) {
     SceneObject& content = AddRect(canvas, "Content");
     canvas.AddComponent<UIWidgetChangeContentOnPopupOpen>(

@@ -54,11 +54,12 @@ protected:
         RunFrames(5);
     }
 
-    // Answers the store's dialog, if it asks.
+    // Answers the store's dialog, if it asks, once its buttons take a tap, as a player would.
     void Buy(const std::string& productId, std::string_view button = "StoreConfirm",
              std::string_view place = PurchasePlaceId::Store) {
         Store().MakePurchase(productId, std::string(place));
         RunFrames(5);
+        (void)RunUntil([button] { return Inspection::PointOnButton(button) || !IsLoading(); }, 1s);
         if (const auto point = Inspection::PointOnButton(button)) {
             EXPECT_TRUE(IsLoading());
             Tap(*point);

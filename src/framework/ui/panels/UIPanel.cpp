@@ -1,11 +1,13 @@
 #include "framework/ui/panels/UIPanel.h"
 
+#include "engine/async/Wait.h"
 #include "engine/tween/Tweens.h"
 
 namespace pindra::framework {
 
 Task<> UIPanel::Show() {
     if (CanvasGroup* const group = _parts.fadedGroup.Get()) {
+        _pageComingIn.Stop();
         _fade.Kill();
         group->SetAlpha(0);
         group->SetInteractable(!_isShownUnasked);
@@ -15,6 +17,15 @@ Task<> UIPanel::Show() {
     }
     _parts.content->SetActive(true);
     co_await NextFrame();
+}
+
+void UIPanel::TakeNoTapFor(Seconds duration) {
+    CanvasGroup* const group = _parts.fadedGroup.Get();
+    if (!group || !IsShown())
+        return;
+    _pageComingIn.Stop();
+    group->SetInteractable(false);
+    _pageComingIn = CallAfter(RealDelay(duration), WhileEnabled(), [group] { group->SetInteractable(true); });
 }
 
 Task<> UIPanel::Hide() {

@@ -24,6 +24,14 @@ public:
     bool IsShown() const { return _parts.content && _parts.content->IsActiveInHierarchy(); }
     bool IsShownUnasked() const { return _isShownUnasked; }
 
+    // Shown, and done fading in.
+    bool HasComeIn() const { return IsShown() && !_fade.IsActive(); }
+
+    // For a page that is switched in while the panel shows, next to buttons that stay: they now answer it, so the
+    // panel takes no tap for `duration`, the page's coming in, as it took none while it came in itself. Showing the
+    // panel again ends it, and so does hiding it.
+    void TakeNoTapFor(Seconds duration);
+
     Task<> Show() override;
     Task<> Hide() override;
 
@@ -36,6 +44,7 @@ private:
     Parts _parts;
     bool _isShownUnasked;
     Tween _fade;
+    TaskHandle _pageComingIn;
 };
 
 class UIScreen final : public UIPanel {

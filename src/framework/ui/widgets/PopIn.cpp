@@ -7,7 +7,9 @@
 namespace pindra::framework {
 
 void PopIn::OnCreate() {
-    const UIPanel* const panel = Object().GetComponentInParent<UIPanel>();
+    UIPanel* const panel = Object().GetComponentInParent<UIPanel>();
+    if (panel && _kind == Kind::Page)
+        _panel = *panel;
     if (!panel || !panel->IsShownUnasked())
         return;
     CanvasGroup* const group = Object().GetComponent<CanvasGroup>();
@@ -16,10 +18,13 @@ void PopIn::OnCreate() {
 
 // Cut short by a hiding, the growth starts over at the next showing; till then nothing shows to be tapped.
 void PopIn::OnEnable() {
+    constexpr Seconds growth = 0.3s;
+    if (_panel && _panel->HasComeIn())
+        _panel->TakeNoTapFor(_delay + growth);
     Object().SetLocalScale(_startScale);
     if (_group)
         _group->SetInteractable(false);
-    Tweens::Scale(Object(), 1, 0.3s)
+    Tweens::Scale(Object(), 1, growth)
         .WithEase(Ease::OutBack)
         .WithDelay(_delay)
         .InRealTime()
