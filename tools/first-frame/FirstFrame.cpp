@@ -1,11 +1,13 @@
-// Loaded into a program with LD_PRELOAD, this notes when the program first shows a frame, and how much memory it then
-// holds, so that the game and a bare window can be timed alike from outside, without a line for it in either.
-// It writes "SECONDS PEAK_KIB" to the file that PINDRA_FIRST_FRAME names, the time by CLOCK_REALTIME. The file
+// Loaded into a program with LD_PRELOAD, this notes when the program first shows a frame, how much memory it then
+// holds, and how long the longest of the frames that follow in the next seconds took, so that the game and a bare
+// window can be timed alike from outside, without a line for it in either.
+// It writes "SECONDS PEAK_KIB" to the file that PINDRA_FIRST_FRAME names, the time by CLOCK_REALTIME, and, once
+// PINDRA_EARLY_SECONDS (2 unless given) have passed since that frame, "LONGEST_MS FRAMES" to the same name with
+// ".early" added: the longest time from one frame shown to the next, and how many were shown meanwhile. Each file
 // appears whole, so whoever waits for it never reads half a line.
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,27 +29,58 @@ long PeakKibibytes() {
     return peak;
 }
 
-void Note() {
+double Now() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const char* const path = std::getenv("PINDRA_FIRST_FRAME");
-    if (!path)
-        return;
-    const std::string part = std::string(path) + ".part";
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <typename... Values>
+void WriteWhole(const std::string& path, const char* format, Values... values) {
+    const std::string part = path + ".part";
     if (std::FILE* const file = std::fopen(part.c_str(), "w")) {
-        std::fprintf(file, "%ld.%09ld %ld\n", static_cast<long>(now.tv_sec), now.tv_nsec, PeakKibibytes());
+        std::fprintf(file, format, values...);
         if (std::fclose(file) == 0)
-            std::rename(part.c_str(), path);
+            std::rename(part.c_str(), path.c_str());
     }
 }
+
+// Frames are shown from one thread, so plain statics serve.
+struct Frames {
+    double first = 0;
+    double last = 0;
+    double longest = 0;
+    int count = 0;
+    bool isDone = false;
+
+    void Note(double now) {
+        const char* const path = std::getenv("PINDRA_FIRST_FRAME");
+        if (!path || isDone)
+            return;
+        if (count++ == 0) {
+            first = last = now;
+            WriteWhole(path, "%.9f %ld\n", now, PeakKibibytes());
+            return;
+        }
+        const char* const early = std::getenv("PINDRA_EARLY_SECONDS");
+        const double seconds = early ? std::strtod(early, nullptr) : 2;
+        if (now - last > longest)
+            longest = now - last;
+        last = now;
+        if (now - first >= seconds) {
+            WriteWhole(std::string(path) + ".early", "%.1f %d\n", longest * 1000, count - 1);
+            isDone = true;
+        }
+    }
+};
+
+Frames frames;
 
 } // namespace
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
     static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    static std::atomic<bool> isShown{false};
     real(window);
-    if (!isShown.exchange(true))
-        Note();
+    frames.Note(Now());
 }

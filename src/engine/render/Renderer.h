@@ -47,6 +47,11 @@ public:
     // gets a calm colour.
     void DrawFrame(const Viewport& column);
 
+    // Like `DrawFrame` when that would have the driver compile at most one shader that no frame before needed. Else
+    // it has the first of them compiled, leaves the framebuffer of no use to show, and gives false: called once a frame
+    // until it is true, it keeps each frame to one compilation, of 25 to 60 ms in software.
+    bool TryDrawFrame(const Viewport& column);
+
     // Those of the last frame.
     int DrawCalls() const;
 

@@ -112,6 +112,38 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     return drawCalls;
 }
 
+bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
+    struct Found {
+        const DrawPass* pass;
+        const DrawBatch* batch;
+        std::size_t firstIndex;
+    };
+    std::optional<Found> first;
+    std::set<VariantView> cold;
+    std::size_t firstIndex = 0;
+    for (const DrawPass& pass : list.Passes()) {
+        for (const DrawBatch& batch : list.Batches(pass)) {
+            if (const VariantView variant = VariantOf(batch.state);
+                !_drawnVariants.contains(variant) && cold.insert(variant).second && !first)
+                first = Found{&pass, &batch, firstIndex};
+            firstIndex += batch.indices.size();
+        }
+    }
+    if (cold.size() <= 1)
+        return true;
+
+    _textures.FitToScreen(column.width);
+    _textures.UploadGlyphs(glyphs);
+    Upload(list);
+    glViewport(column.x, column.y, column.width, column.height);
+    if (Prepare(first->batch->state, first->pass->worldToClip, column)) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(first->batch->indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first->firstIndex * sizeof(std::uint32_t)));
+    }
+    SetScissor(std::nullopt, column);
+    return false;
+}
+
 // Its backdrop's depth is not kept, so nothing over it in the same pass may test against that.
 bool GlDevice::CanShowFromPicture(const DrawList& list, const BackdropEnd& backdrop) {
     const DrawPass& pass = list.Passes()[backdrop.pass];
@@ -167,8 +199,15 @@ void GlDevice::Upload(const DrawList& list) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
 }
 
+GlDevice::VariantView GlDevice::VariantOf(const DrawState& state) {
+    const int texture = state.texture == NoTexture ? 0 : state.texture == GlyphTexture ? 1 : 2;
+    return {state.material->Shader(), texture, state.material->Blending(), state.material->Depth()};
+}
+
 bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column) {
     const Material& material = *state.material;
+    if (const VariantView variant = VariantOf(state); !_drawnVariants.contains(variant))
+        std::apply([&](std::string_view shader, auto... rest) { _drawnVariants.emplace(shader, rest...); }, variant);
     const ShaderProgram* const program = Program(material.Shader(), state.texture != NoTexture);
     if (!program)
         return false;

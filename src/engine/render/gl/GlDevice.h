@@ -7,6 +7,8 @@
 #include "engine/render/gl/Textures.h"
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace pindra::engine {
 
@@ -17,6 +19,11 @@ public:
 
     // Gives the number of draw calls.
     int Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
+
+    // True when drawing the list would have the driver compile at most one shader variant that nothing drawn before
+    // needed. Otherwise it has the first of them compiled, by drawing what needs it into `column` of the framebuffer,
+    // whose contents are then of no use, and gives false.
+    bool WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
     void DrawFloor(const Viewport& column);
 
 private:
@@ -31,7 +38,15 @@ private:
     // Null, after one logged error, for a shader that is unusable.
     const ShaderProgram* Program(const std::string& shader, bool isTextured);
 
+    // What the driver compiles a shader anew for: the program, the kind of texture (none, glyphs, an atlas page),
+    // the blending and the depth test. Only an estimate, but a draw with one of these already drawn compiles nothing
+    // worth a frame.
+    using Variant = std::tuple<std::string, int, Blend, DepthMode>;
+    using VariantView = std::tuple<std::string_view, int, Blend, DepthMode>; // Valid while the state is.
+    static VariantView VariantOf(const DrawState& state);
+
     Textures _textures;
+    std::set<Variant, std::less<>> _drawnVariants;
     BackdropPicture _backdrop;
     std::array<std::map<std::string, std::optional<ShaderProgram>>, 2> _programs; // Without and with a texture.
     GlVertexArray _vertexArray = GlVertexArray::Generate(glGenVertexArrays);
