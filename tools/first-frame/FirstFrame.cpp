@@ -4,7 +4,9 @@
 // It writes "SECONDS PEAK_KIB" to the file that PINDRA_FIRST_FRAME names, the time by CLOCK_REALTIME, and, once
 // PINDRA_EARLY_SECONDS (2 unless given) have passed since that frame, "LONGEST_MS FRAMES" to the same name with
 // ".early" added: the longest time from one frame shown to the next, and how many were shown meanwhile. Each file
-// appears whole, so whoever waits for it never reads half a line.
+// appears whole, so whoever waits for it never reads half a line. With PINDRA_FRAME_SHOTS naming a folder, it also
+// saves those two frames there as first.ppm and early.ppm.
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,32 @@ void WriteWhole(const std::string& path, const char* format, Values... values) {
     }
 }
 
+// What the window is about to show.
+void Shoot(SDL_Window* window, const char* name) {
+    const char* const folder = std::getenv("PINDRA_FRAME_SHOTS");
+    if (!folder)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::string path = std::string(folder) + "/" + name + ".ppm";
+    if (std::FILE* const file = std::fopen(path.c_str(), "wb")) {
+        std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+        for (int row = height - 1; row >= 0; --row) {
+            for (int column = 0; column < width; ++column)
+                std::fwrite(&pixels[(static_cast<std::size_t>(row) * width + column) * 4], 1, 3, file);
+        }
+        std::fclose(file);
+    }
+}
+
+double EarlySeconds() {
+    const char* const early = std::getenv("PINDRA_EARLY_SECONDS");
+    return early ? std::strtod(early, nullptr) : 2;
+}
+
 // Frames are shown from one thread, so plain statics serve.
 struct Frames {
     double first = 0;
@@ -53,7 +82,10 @@ struct Frames {
     int count = 0;
     bool isDone = false;
 
-    void Note(double now) {
+    // `isLast` once the early seconds are over, which is decided before the frame is shown, so that it can be saved.
+    bool IsLast(double now) const { return count > 0 && !isDone && now - first >= EarlySeconds(); }
+
+    void Note(double now, bool isLast) {
         const char* const path = std::getenv("PINDRA_FIRST_FRAME");
         if (!path || isDone)
             return;
@@ -62,12 +94,10 @@ struct Frames {
             WriteWhole(path, "%.9f %ld\n", now, PeakKibibytes());
             return;
         }
-        const char* const early = std::getenv("PINDRA_EARLY_SECONDS");
-        const double seconds = early ? std::strtod(early, nullptr) : 2;
         if (now - last > longest)
             longest = now - last;
         last = now;
-        if (now - first >= seconds) {
+        if (isLast) {
             WriteWhole(std::string(path) + ".early", "%.1f %d\n", longest * 1000, count - 1);
             isDone = true;
         }
@@ -81,6 +111,9 @@ Frames frames;
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
     static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    const bool isLast = frames.IsLast(Now());
+    if (std::getenv("PINDRA_FIRST_FRAME") && (frames.count == 0 || isLast))
+        Shoot(window, isLast ? "early" : "first");
     real(window);
-    frames.Note(Now());
+    frames.Note(Now(), isLast);
 }
