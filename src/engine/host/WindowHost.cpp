@@ -93,11 +93,13 @@ void WindowHost::Draw() {
         return;
     if (const int wanted = Application::Settings().verticalSyncCount; std::exchange(_swapInterval, wanted) != wanted)
         SDL_GL_SetSwapInterval(wanted);
-    // The first picture compiles the driver's shaders from scratch after an install, 25 to 60 ms each. It comes in
-    // once they are ready, each frame compiling one, so that the window never waits for them all at once.
-    if (_isPictureShown) {
+    // After an install, the first picture has the driver compile its shaders from scratch, 25 to 60 ms each. The
+    // launch colour stays until they are ready, so that the window goes on showing frames meanwhile.
+    if (_isPictureShown)
         _renderer->DrawFrame(Column());
-    } else if (!(_isPictureShown = _renderer->TryDrawFrame(Column()))) {
+    else
+        _isPictureShown = _renderer->TryDrawFrame(Column());
+    if (!_isPictureShown) {
         _window.ShowColor(_launchColor);
         return;
     }

@@ -131,7 +131,8 @@ bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& 
     if (_canWarm) {
         std::vector<const DrawBatch*> batches;
         std::ranges::transform(cold, std::back_inserter(batches), &Found::batch);
-        if ((_canWarm = StartWarmer(batches, glyphs.Side())))
+        _canWarm = StartWarmer(batches, glyphs.Side());
+        if (_canWarm)
             return false;
     }
 

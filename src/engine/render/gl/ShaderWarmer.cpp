@@ -98,7 +98,7 @@ void ShaderWarmer::Run() {
                 glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
                 glFinish();
             } catch (const std::runtime_error&) {
-                // The window's thread meets the same error, and says so.
+                continue; // The window's thread meets the same error, and says so.
             }
         }
     }
