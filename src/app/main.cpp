@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         if (options.run.dataFolder.empty())
             options.run.dataFolder = DataFolder::UserDefault();
 
-        WindowHost host(options.run, scenes::GameName, options.size);
+        WindowHost host(options.run, scenes::GameName, options.size, scenes::LaunchColor());
         scenes::StartGame(options);
         host.Run();
         return 0;

@@ -10,6 +10,7 @@
 #include "scenes/main/MainScene.h"
 #include "scenes/puzzle/PuzzleScene.h"
 #include "scenes/sdk/SdkScene.h"
+#include "scenes/theme/Palette.h"
 #include "services/StandInBehaviour.h"
 
 namespace pindra::scenes {
@@ -27,6 +28,10 @@ void BuildEntryScene(SceneObject& scene) {
 }
 
 } // namespace
+
+Color LaunchColor() {
+    return (Backdrops::Sky.top + Backdrops::Sky.bottom) * 0.5f;
+}
 
 void StartGame(const LaunchOptions& options) {
     // Read now, so that a mistake in services.json stops the start.

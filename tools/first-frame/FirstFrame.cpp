@@ -1,16 +1,21 @@
-// Loaded into a program with LD_PRELOAD, this notes when the program first shows a frame, and how much memory it then
-// holds, so that the game and a bare window can be timed alike from outside, without a line for it in either.
-// It writes "SECONDS PEAK_KIB" to the file that PINDRA_FIRST_FRAME names, the time by CLOCK_REALTIME. The file
-// appears whole, so whoever waits for it never reads half a line.
+// Loaded into a program with LD_PRELOAD, this notes when the program first shows a frame, how much memory it then
+// holds, and how long the longest of the frames that follow in the next seconds took, so that the game and a bare
+// window can be timed alike from outside, without a line for it in either.
+// It writes "SECONDS PEAK_KIB" to the file that PINDRA_FIRST_FRAME names, the time by CLOCK_REALTIME, and, once
+// PINDRA_EARLY_SECONDS (2 unless given) have passed since that frame, "LONGEST_MS FRAMES" to the same name with
+// ".early" added: the longest time from one frame shown to the next, and how many were shown meanwhile. Each file
+// appears whole, so whoever waits for it never reads half a line. With PINDRA_FRAME_SHOTS naming a folder, it also
+// saves those two frames there as first.ppm and early.ppm.
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,27 +32,88 @@ long PeakKibibytes() {
     return peak;
 }
 
-void Note() {
+double Now() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const char* const path = std::getenv("PINDRA_FIRST_FRAME");
-    if (!path)
-        return;
-    const std::string part = std::string(path) + ".part";
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <typename... Values>
+void WriteWhole(const std::string& path, const char* format, Values... values) {
+    const std::string part = path + ".part";
     if (std::FILE* const file = std::fopen(part.c_str(), "w")) {
-        std::fprintf(file, "%ld.%09ld %ld\n", static_cast<long>(now.tv_sec), now.tv_nsec, PeakKibibytes());
+        std::fprintf(file, format, values...);
         if (std::fclose(file) == 0)
-            std::rename(part.c_str(), path);
+            std::rename(part.c_str(), path.c_str());
     }
 }
+
+// What the window is about to show.
+void Shoot(SDL_Window* window, const char* name) {
+    const char* const folder = std::getenv("PINDRA_FRAME_SHOTS");
+    if (!folder)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::string path = std::string(folder) + "/" + name + ".ppm";
+    if (std::FILE* const file = std::fopen(path.c_str(), "wb")) {
+        std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+        for (int row = height - 1; row >= 0; --row) {
+            for (int column = 0; column < width; ++column)
+                std::fwrite(&pixels[(static_cast<std::size_t>(row) * width + column) * 4], 1, 3, file);
+        }
+        std::fclose(file);
+    }
+}
+
+double EarlySeconds() {
+    const char* const early = std::getenv("PINDRA_EARLY_SECONDS");
+    return early ? std::strtod(early, nullptr) : 2;
+}
+
+// Frames are shown from one thread, so plain statics serve.
+struct Frames {
+    double first = 0;
+    double last = 0;
+    double longest = 0;
+    int count = 0;
+    bool isDone = false;
+
+    // `isLast` once the early seconds are over, which is decided before the frame is shown, so that it can be saved.
+    bool IsLast(double now) const { return count > 0 && !isDone && now - first >= EarlySeconds(); }
+
+    void Note(double now, bool isLast) {
+        const char* const path = std::getenv("PINDRA_FIRST_FRAME");
+        if (!path || isDone)
+            return;
+        if (count++ == 0) {
+            first = last = now;
+            WriteWhole(path, "%.9f %ld\n", now, PeakKibibytes());
+            return;
+        }
+        if (now - last > longest)
+            longest = now - last;
+        last = now;
+        if (isLast) {
+            WriteWhole(std::string(path) + ".early", "%.1f %d\n", longest * 1000, count - 1);
+            isDone = true;
+        }
+    }
+};
+
+Frames frames;
 
 } // namespace
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
     static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    static std::atomic<bool> isShown{false};
+    const bool isLast = frames.IsLast(Now());
+    if (std::getenv("PINDRA_FIRST_FRAME") && (frames.count == 0 || isLast))
+        Shoot(window, isLast ? "early" : "first");
     real(window);
-    if (!isShown.exchange(true))
-        Note();
+    frames.Note(Now(), isLast);
 }

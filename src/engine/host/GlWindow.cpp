@@ -2,6 +2,7 @@
 
 #include "engine/core/StartupError.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -77,6 +78,13 @@ glm::ivec2 GlWindow::SizeInPoints() const {
     glm::ivec2 size;
     SDL_GetWindowSize(Handle(), &size.x, &size.y);
     return size;
+}
+
+void GlWindow::ShowColor(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(Handle());
 }
 
 void GlWindow::FitDisplay() {

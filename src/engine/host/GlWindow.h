@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 #include <memory>
@@ -21,6 +22,10 @@ public:
     // On a high-density display the first is larger than the second, in which the mouse moves.
     glm::ivec2 SizeInPixels() const;
     glm::ivec2 SizeInPoints() const;
+
+    // Fills the whole window with one colour and shows it. A clear needs no shader, so it costs next to nothing even
+    // before the driver has compiled any.
+    void ShowColor(Color color);
 
     // Makes a window that is too tall for its display smaller, keeping its shape.
     void FitDisplay();

@@ -54,14 +54,19 @@ void Rumble(float strength, Seconds duration) {
 
 } // namespace
 
-WindowHost::WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size)
+WindowHost::WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size, Color launchColor)
     : Host(options),
       _window(GlWindow::Kind::OnDisplay, title, size.value_or(DefaultSize)),
+      _launchColor(launchColor),
       _links(Platform::LinkRequested().Subscribe(OpenLink)) {
     _window.SetMinimumSize(MinimumSize);
     if (!size)
         _window.FitDisplay();
     SetPictureSize(_window.SizeInPixels());
+
+    // As a phone shows its launch screen: the player sees the window at once, and the rest of the start can follow.
+    _window.ShowColor(_launchColor);
+    _renderer.emplace();
 
     // The game plays as well without controllers.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
@@ -88,7 +93,16 @@ void WindowHost::Draw() {
         return;
     if (const int wanted = Application::Settings().verticalSyncCount; std::exchange(_swapInterval, wanted) != wanted)
         SDL_GL_SetSwapInterval(wanted);
-    _renderer.DrawFrame(Column());
+    // After an install, the first picture has the driver compile its shaders from scratch, 25 to 60 ms each. The
+    // launch colour stays until they are ready, so that the window goes on showing frames meanwhile.
+    if (_isPictureShown)
+        _renderer->DrawFrame(Column());
+    else
+        _isPictureShown = _renderer->TryDrawFrame(Column());
+    if (!_isPictureShown) {
+        _window.ShowColor(_launchColor);
+        return;
+    }
     SDL_GL_SwapWindow(_window.Handle());
 }
 

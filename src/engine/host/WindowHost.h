@@ -18,8 +18,8 @@ public:
     static constexpr glm::ivec2 MinimumSize{360, 640};
 
     // Without a size, the window has the default one, or less on a small display, but never less than the minimum.
-    // Throws `StartupError`.
-    WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size);
+    // It shows the launch colour at once, and until the game's first picture is ready. Throws `StartupError`.
+    WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size, Color launchColor);
 
     // Until the window is closed or the game quits.
     void Run();
@@ -34,12 +34,14 @@ private:
     Vec2 MouseToScreen(int x, int y) const;
 
     GlWindow _window;
-    Renderer _renderer;
+    Color _launchColor;
+    std::optional<Renderer> _renderer; // Made once the window shows, as it takes a while.
     Subscription _links;
     Subscription _rumble;
     Clock::time_point _frameDue;
     Clock::time_point _lastDrawn;
     bool _isDrawingDue = false;
+    bool _isPictureShown = false;
     std::optional<int> _swapInterval;
 };
 

@@ -45,6 +45,14 @@ void Renderer::DrawFrame(const Viewport& column) {
     _state->drawCalls = _state->device.Draw(_state->composer.Compose(), _state->composer.Glyphs(), column);
 }
 
+bool Renderer::TryDrawFrame(const Viewport& column) {
+    const DrawList& list = _state->composer.Compose();
+    if (!_state->device.WarmUp(list, _state->composer.Glyphs(), column))
+        return false;
+    _state->drawCalls = _state->device.Draw(list, _state->composer.Glyphs(), column);
+    return true;
+}
+
 int Renderer::DrawCalls() const {
     return _state->drawCalls;
 }

@@ -47,6 +47,12 @@ public:
     // gets a calm colour.
     void DrawFrame(const Viewport& column);
 
+    // Like `DrawFrame` when that would have the driver compile no shader that no frame before needed. Else it has
+    // them compiled on another thread (where it cannot, the first of them here), leaves the framebuffer of no use to
+    // show, and gives false. Called once a frame until it is true, it keeps the frames from waiting on compilations
+    // of 25 to 60 ms each in software.
+    bool TryDrawFrame(const Viewport& column);
+
     // Those of the last frame.
     int DrawCalls() const;
 

@@ -10,6 +10,8 @@
 #include "engine/render/text/TextLayout.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace pindra::tests {
 namespace {
 
@@ -218,6 +220,34 @@ TEST_F(RendererTest, WhatABackdropCameraDrawsBeforeWhatMovesIsShownFromAPicture)
         EXPECT_EQ(drawCalls(), 2) << "the red and the yellow, and the green, at " << x;
         EXPECT_THAT(Shoot().At(100 + static_cast<int>(20 * x), 160), LooksLike(Color::Hex(0xffff00))) << x;
     }
+}
+
+TEST_F(RendererTest, AFrameThatNeedsNewShadersWaitsUntilAnotherThreadHasCompiledThemAndThenLooksTheSame) {
+    AddSquare({0, 3, 0}, Red.WithAlpha(0.5f), Material());
+    AddSquare({0, -3, 0}, Green, Material::Background());
+    CreateObject().AddComponent<SpriteRenderer>(Sprite("fx/confetti")).SetSize({2, 2});
+    TextLayout text;
+    text.Set("I", {.size = 100, .color = Green});
+    const Subscription overlay =
+        Painter::OverlayRequested().Subscribe([&](Painter& painter) { painter.DrawText(text, {50, 140}); });
+    const Viewport column{50, 0, 100, 200};
+    const auto waitsFor = [&] {
+        int waits = 0;
+        for (; !renderer.TryDrawFrame(column) && waits < 10'000; ++waits)
+            std::this_thread::sleep_for(1ms);
+        return waits;
+    };
+
+    EXPECT_GT(waitsFor(), 0);
+    const Snapshot tried = renderer.ReadPixels({0, 0, 200, 200});
+    EXPECT_EQ(tried.pixels, Shoot().pixels);
+    EXPECT_EQ(waitsFor(), 0) << "nothing new";
+
+    AddSquare({0, 0, 0}, Red, Material("tint"));
+    EXPECT_GT(waitsFor(), 0) << "a new one";
+    AddSquare({0, 0, 0}, Red, Material("missing"));
+    EXPECT_LT(waitsFor(), 10'000) << "what cannot be read is left to the frame";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.frag")));
 }
 
 TEST_F(RendererTest, EveryShaderCompilesAndAMissingOneIsReportedOnce) {

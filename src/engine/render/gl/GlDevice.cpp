@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupError.h"
+#include "engine/render/text/GlyphCache.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace pindra::engine {
 namespace {
@@ -47,25 +49,14 @@ void BeginPass(const DrawPass& pass, std::span<const DrawBatch> batches, const V
     }
 }
 
-void DescribeAttribute(GLuint location, GLint floatCount, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
-                          reinterpret_cast<void*>(offset));
-}
-
 } // namespace
 
 GlDevice::GlDevice() {
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
-    DescribeAttribute(0, 3, offsetof(DrawVertex, position));
-    DescribeAttribute(1, 3, offsetof(DrawVertex, normal));
-    DescribeAttribute(2, 2, offsetof(DrawVertex, local));
-    DescribeAttribute(3, 2, offsetof(DrawVertex, uv));
-    DescribeAttribute(4, 4, offsetof(DrawVertex, color));
-    glDisable(GL_DITHER);
-    glDepthFunc(GL_LEQUAL);
+    DescribeDrawVertices();
+    SetDeviceDefaults();
 
     try {
         const std::string& basic = Material::Default().Shader();
@@ -110,6 +101,80 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     }
     SetScissor(std::nullopt, column);
     return drawCalls;
+}
+
+bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
+    if (_warmer && !_warmer->IsDone())
+        return false;
+
+    struct Found {
+        const DrawPass* pass;
+        const DrawBatch* batch;
+        std::size_t firstIndex;
+    };
+    std::vector<Found> cold; // The first batch of each variant that is not yet compiled.
+    std::set<VariantView> coldVariants;
+    std::size_t firstIndex = 0;
+    for (const DrawPass& pass : list.Passes()) {
+        for (const DrawBatch& batch : list.Batches(pass)) {
+            if (const VariantView variant = VariantOf(batch.state);
+                !_compiledVariants.contains(variant) && coldVariants.insert(variant).second)
+                cold.push_back({&pass, &batch, firstIndex});
+            firstIndex += batch.indices.size();
+        }
+    }
+    if (cold.empty())
+        return true;
+
+    _textures.FitToScreen(column.width);
+    _textures.UploadGlyphs(glyphs);
+    if (_canWarm) {
+        std::vector<const DrawBatch*> batches;
+        std::ranges::transform(cold, std::back_inserter(batches), &Found::batch);
+        _canWarm = StartWarmer(batches, glyphs.Side());
+        if (_canWarm)
+            return false;
+    }
+
+    // Without a warmer, one each call, and the last with the frame.
+    if (cold.size() == 1)
+        return true;
+    const Found& first = cold.front();
+    Upload(list);
+    glViewport(column.x, column.y, column.width, column.height);
+    if (Prepare(first.batch->state, first.pass->worldToClip, column)) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(first.batch->indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first.firstIndex * sizeof(std::uint32_t)));
+    }
+    SetScissor(std::nullopt, column);
+    return false;
+}
+
+bool GlDevice::StartWarmer(const std::vector<const DrawBatch*>& batches, int glyphSide) {
+    std::vector<ShaderWarmer::Variant> variants;
+    for (const DrawBatch* const batch : batches) {
+        const DrawState& state = batch->state;
+        const auto texture = state.texture == NoTexture      ? ShaderWarmer::Texture::None
+                             : state.texture == GlyphTexture ? ShaderWarmer::Texture::Glyphs
+                                                             : ShaderWarmer::Texture::Page;
+        try {
+            variants.push_back({ShaderProgram::Sources::Read(state.material->Shader(), state.texture != NoTexture),
+                                *state.material, texture});
+        } catch (const std::runtime_error&) {
+            continue; // Drawing it says what is wrong.
+        }
+    }
+    _warmer = ShaderWarmer::Start(std::move(variants), {_textures.FirstPageShape(), glyphSide});
+    if (!_warmer)
+        return false;
+    for (const DrawBatch* const batch : batches)
+        MarkCompiled(batch->state);
+    return true;
+}
+
+void GlDevice::MarkCompiled(const DrawState& state) {
+    if (const VariantView variant = VariantOf(state); !_compiledVariants.contains(variant))
+        std::apply([&](std::string_view shader, auto... rest) { _compiledVariants.emplace(shader, rest...); }, variant);
 }
 
 // Its backdrop's depth is not kept, so nothing over it in the same pass may test against that.
@@ -167,8 +232,14 @@ void GlDevice::Upload(const DrawList& list) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
 }
 
+GlDevice::VariantView GlDevice::VariantOf(const DrawState& state) {
+    const int texture = state.texture == NoTexture ? 0 : state.texture == GlyphTexture ? 1 : 2;
+    return {state.material->Shader(), texture, state.material->Blending(), state.material->Depth()};
+}
+
 bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column) {
     const Material& material = *state.material;
+    MarkCompiled(state);
     const ShaderProgram* const program = Program(material.Shader(), state.texture != NoTexture);
     if (!program)
         return false;
@@ -179,11 +250,7 @@ bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Vi
     else if (state.texture != NoTexture)
         Log::Guard("loading the atlas", [&] { _textures.BindPage(state.texture); });
 
-    Switch(GL_BLEND, material.Blending() != Blend::Opaque);
-    glBlendFunc(GL_ONE, material.Blending() == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    Switch(GL_DEPTH_TEST, material.Depth() != DepthMode::Ignore);
-    glDepthMask(material.Depth() == DepthMode::Solid);
-    Switch(GL_CULL_FACE, material.CullsBackFaces());
+    SetDrawingState(material);
     SetScissor(state.clip, column);
     return true;
 }

@@ -4,9 +4,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/BackdropPicture.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/ShaderWarmer.h"
 #include "engine/render/gl/Textures.h"
 
 #include <map>
+#include <memory>
+#include <set>
+#include <tuple>
 
 namespace pindra::engine {
 
@@ -17,6 +21,12 @@ public:
 
     // Gives the number of draw calls.
     int Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
+
+    // True when drawing the list would have the driver compile no shader variant that nothing drawn before needed.
+    // Otherwise it gives false, and has them compiled by a `ShaderWarmer`, and gives false until that is done. Where
+    // no warmer can start, it is true for one such variant, and else has the first of them compiled by drawing what
+    // needs it into `column` of the framebuffer, whose contents are then of no use.
+    bool WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
     void DrawFloor(const Viewport& column);
 
 private:
@@ -31,7 +41,20 @@ private:
     // Null, after one logged error, for a shader that is unusable.
     const ShaderProgram* Program(const std::string& shader, bool isTextured);
 
+    // What the driver compiles a shader anew for: the program, the kind of texture (none, glyphs, an atlas page),
+    // the blending and the depth test. Only an estimate, but a draw with one of these already drawn compiles nothing
+    // worth a frame.
+    using Variant = std::tuple<std::string, int, Blend, DepthMode>;
+    using VariantView = std::tuple<std::string_view, int, Blend, DepthMode>; // Valid while the state is.
+    static VariantView VariantOf(const DrawState& state);
+    void MarkCompiled(const DrawState& state);
+    // False when no warmer can start.
+    bool StartWarmer(const std::vector<const DrawBatch*>& batches, int glyphSide);
+
     Textures _textures;
+    std::set<Variant, std::less<>> _compiledVariants; // Or being compiled by the warmer.
+    std::unique_ptr<ShaderWarmer> _warmer;
+    bool _canWarm = true;
     BackdropPicture _backdrop;
     std::array<std::map<std::string, std::optional<ShaderProgram>>, 2> _programs; // Without and with a texture.
     GlVertexArray _vertexArray = GlVertexArray::Generate(glGenVertexArrays);

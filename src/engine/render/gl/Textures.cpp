@@ -48,6 +48,23 @@ void UploadPage(const Atlas::Page& page, int firstLevel) {
 
 Textures::Textures() : _pages(Atlas::Get().Pages().size()) {}
 
+GlTexture Textures::CreatePage(int width, int height, int levelCount) {
+    return CreateTexture(GL_RGBA8, width, height, levelCount);
+}
+
+GlTexture Textures::CreateGlyphSheet(int side) {
+    GlTexture texture = CreateTexture(GL_R8, side, side, 1);
+    // Coverage in every channel is white multiplied by alpha, so text needs no shader of its own.
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    return texture;
+}
+
+glm::ivec3 Textures::FirstPageShape() const {
+    const Atlas::Page& first = Atlas::Get().Pages().at(0);
+    return {first.width >> _firstLevel, first.height >> _firstLevel, AtlasFormat::LevelCount - _firstLevel};
+}
+
 void Textures::FitToScreen(int screenWidth) {
     const int firstLevel = screenWidth > AtlasFormat::CanvasWidth / 2 ? 0 : 1;
     if (std::exchange(_firstLevel, firstLevel) != firstLevel) {
@@ -63,8 +80,8 @@ void Textures::BindPage(int page) {
         return;
     }
     const Atlas::Page& source = Atlas::Get().Pages()[page];
-    texture = CreateTexture(GL_RGBA8, source.width >> _firstLevel, source.height >> _firstLevel,
-                            AtlasFormat::LevelCount - _firstLevel);
+    texture =
+        CreatePage(source.width >> _firstLevel, source.height >> _firstLevel, AtlasFormat::LevelCount - _firstLevel);
     UploadPage(source, _firstLevel);
 }
 

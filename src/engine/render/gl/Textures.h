@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/gl/GlObject.h"
 
 #include <cstdint>
@@ -14,6 +15,14 @@ class GlyphCache;
 class Textures {
 public:
     Textures();
+
+    // Empty textures of the same kind as a page (of that size in its first level) and as the glyph sheet, which the
+    // driver compiles its shaders for. Each is left bound.
+    static GlTexture CreatePage(int width, int height, int levelCount);
+    static GlTexture CreateGlyphSheet(int side);
+
+    // The size and the number of levels that the first page has as it would be loaded now.
+    glm::ivec3 FirstPageShape() const;
 
     void FitToScreen(int screenWidth);
     void UploadGlyphs(GlyphCache& glyphs);

@@ -1,0 +1,110 @@
+#include "engine/render/gl/ShaderWarmer.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Textures.h"
+
+#include <EGL/egl.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace pindra::engine {
+
+// A context that shares nothing with the window's, so that neither thread ever touches what the other uses: the
+// driver's cache is all that they share.
+struct ShaderWarmer::Context {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+    EGLSurface surface = EGL_NO_SURFACE;
+
+    Context() = default;
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    ~Context() {
+        if (surface != EGL_NO_SURFACE)
+            eglDestroySurface(display, surface);
+        if (context != EGL_NO_CONTEXT)
+            eglDestroyContext(display, context);
+    }
+};
+
+std::unique_ptr<ShaderWarmer> ShaderWarmer::Start(std::vector<Variant> variants, TextureShapes shapes) {
+    auto context = std::make_unique<Context>();
+    context->display = eglGetCurrentDisplay();
+    const EGLContext current = eglGetCurrentContext();
+    EGLint configId = 0;
+    if (context->display == EGL_NO_DISPLAY || current == EGL_NO_CONTEXT ||
+        !eglQueryContext(context->display, current, EGL_CONFIG_ID, &configId))
+        return nullptr;
+
+    // The window's own configuration, so that the surface's formats, which the shaders depend on, are the same.
+    const std::array<EGLint, 3> wanted{EGL_CONFIG_ID, configId, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (!eglChooseConfig(context->display, wanted.data(), &config, 1, &count) || count != 1)
+        return nullptr;
+    const std::array<EGLint, 3> version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    context->context = eglCreateContext(context->display, config, EGL_NO_CONTEXT, version.data());
+    const std::array<EGLint, 5> size{EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
+    context->surface = eglCreatePbufferSurface(context->display, config, size.data());
+    if (context->context == EGL_NO_CONTEXT || context->surface == EGL_NO_SURFACE)
+        return nullptr;
+    return std::unique_ptr<ShaderWarmer>(new ShaderWarmer(std::move(context), std::move(variants), shapes));
+}
+
+ShaderWarmer::ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes)
+    : _context(std::move(context)), _variants(std::move(variants)), _shapes(shapes), _thread([this] { Run(); }) {}
+
+ShaderWarmer::~ShaderWarmer() {
+    _isStopping = true;
+    _thread.join();
+}
+
+void ShaderWarmer::Run() {
+    if (!eglMakeCurrent(_context->display, _context->surface, _context->surface, _context->context)) {
+        _isDone = true;
+        return;
+    }
+    {
+        const GlVertexArray vertexArray = GlVertexArray::Generate(glGenVertexArrays);
+        const GlBuffer vertexBuffer = GlBuffer::Generate(glGenBuffers);
+        const GlBuffer indexBuffer = GlBuffer::Generate(glGenBuffers);
+        glBindVertexArray(vertexArray.Name());
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+        DescribeDrawVertices();
+        const auto corner = [](float u, float v) {
+            return DrawVertex{.position = {u - 0.5f, v - 0.5f, 0}, .uv = {u, v}, .color = Color::White()};
+        };
+        const std::array quad{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+        const std::array<std::uint32_t, 6> indices{0, 1, 2, 2, 1, 3};
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices.data(), GL_STATIC_DRAW);
+        const GlTexture page = Textures::CreatePage(_shapes.page.x, _shapes.page.y, _shapes.page.z);
+        const GlTexture glyphs = Textures::CreateGlyphSheet(std::max(_shapes.glyphSide, 1));
+        glViewport(0, 0, 16, 16);
+        SetDeviceDefaults();
+
+        for (const Variant& variant : _variants) {
+            if (_isStopping)
+                break;
+            try {
+                const ShaderProgram program(variant.sources);
+                program.Use(Mat4(1), variant.material);
+                SetDrawingState(variant.material);
+                if (variant.texture != Texture::None)
+                    glBindTexture(GL_TEXTURE_2D, (variant.texture == Texture::Page ? page : glyphs).Name());
+                glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
+                glFinish();
+            } catch (const std::runtime_error&) {
+                continue; // The window's thread meets the same error, and says so.
+            }
+        }
+    }
+    eglMakeCurrent(_context->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglReleaseThread();
+    _isDone = true;
+}
+
+} // namespace pindra::engine

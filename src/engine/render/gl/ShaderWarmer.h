@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace pindra::engine {
+
+// The driver compiles a shader for each program, kind of texture and blending that it first draws with, 25 to 60 ms
+// each in software, and keeps what it compiled in its cache. A warmer draws each of them once, on a thread with a
+// context of its own, into a small surface of the window's kind, so that the thread that draws the frames then finds
+// them in the cache and does not stop for long. Without the cache it costs only a core for a moment.
+class ShaderWarmer {
+public:
+    enum class Texture { None, Glyphs, Page };
+
+    struct Variant {
+        ShaderProgram::Sources sources;
+        Material material; // Of it, only what decides the shader counts.
+        Texture texture;
+    };
+
+    // What the textures are like, since the driver's shaders depend on their formats, sizes and filtering.
+    struct TextureShapes {
+        glm::ivec3 page; // Width, height and levels.
+        int glyphSide;
+    };
+
+    // From the thread whose context is current. Null when no context can be made for another thread.
+    static std::unique_ptr<ShaderWarmer> Start(std::vector<Variant> variants, TextureShapes shapes);
+
+    // Waits for the draw under way.
+    ~ShaderWarmer();
+
+    bool IsDone() const { return _isDone; }
+
+private:
+    struct Context;
+
+    ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes);
+    void Run();
+
+    std::unique_ptr<Context> _context;
+    std::vector<Variant> _variants;
+    TextureShapes _shapes;
+    std::atomic<bool> _isDone = false;
+    std::atomic<bool> _isStopping = false;
+    std::jthread _thread;
+};
+
+} // namespace pindra::engine
