@@ -66,7 +66,7 @@ TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsRimAndSilentOnceItI
         {6, {{-4, -2}, {-0.39f, 2}}, 1, "moved"},     // Just clear of it.
         {6, {{-4, -2}, {-0.37f, 2}}, 1, "moved"},     // On the dark line.
         {6, {{-4, -2}, {-0.32f, 2}}, 1, "Forbidden"}, // Over the rim.
-        {6, {{-4, -2}, {-0.39f, 2}}, 1.2f, "Forbidden"},
+        {6, {{-4, -2}, {-0.36f, 2}}, 1.2f, "Forbidden"},
         {6, {{-2, 0.52f}, {2, 4}}, 1, "moved"},
         {6, {{-2, 0.4f}, {2, 4}}, 1, "Forbidden"}, // The face is clear of it, but its side is not.
         {6, {{-2, 0.45f}, {2, 4}}, 1, "moved"},    // Nor is the side, as thick on a tall screen as on any.

@@ -6,6 +6,7 @@
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -44,6 +45,62 @@ void RigidBody::SetDamping(float damping) {
     if (_body) {
         _body->SetLinearDamping(_damping);
         _body->SetAngularDamping(_damping);
+    }
+}
+
+void RigidBody::SetGravityScale(float scale) {
+    _gravityScale = scale;
+    if (_body)
+        _body->SetGravityScale(scale);
+}
+
+b2RevoluteJoint* RigidBody::SinglePin() const {
+    if (!_body || _body->GetType() != b2_dynamicBody)
+        return nullptr;
+    b2RevoluteJoint* pin = nullptr;
+    for (const b2JointEdge* edge = _body->GetJointList(); edge; edge = edge->next) {
+        if (edge->joint->GetType() != e_revoluteJoint ||
+            OwnerOf<Joint>(*edge->joint).PartnerOf(*this).Type() != BodyType::Static)
+            continue;
+        if (pin)
+            return nullptr;
+        pin = static_cast<b2RevoluteJoint*>(edge->joint);
+    }
+    return pin;
+}
+
+// A pendulum: the pull on its centre over its inertia about the pin.
+bool RigidBody::SetSwing(const Swing& swing) {
+    b2RevoluteJoint* const pin = SinglePin();
+    if (!pin)
+        return false;
+
+    const float mass = _body->GetMass();
+    const float arm = b2Distance(_body->GetWorldCenter(), pin->GetAnchorA());
+    const b2Vec2 centre = _body->GetLocalCenter();
+    const float inertia = _body->GetInertia() - mass * b2Dot(centre, centre) + mass * arm * arm;
+    const float gravity = _body->GetWorld()->GetGravity().Length();
+    const float own = inertia > 0 ? std::sqrt(gravity * mass * arm / inertia) : 0;
+
+    // One that all but balances on its pin has little to swing it, and turns only about as far as it was spun. Pulled
+    // harder still, it would strain the solver for nothing.
+    constexpr float MostScale = 400;
+    constexpr float LeastDampedFrequency = 6;
+    const float scale = own > 0 ? std::clamp(swing.frequency * swing.frequency / (own * own), 1.0f, MostScale) : 1;
+    SetGravityScale(scale);
+    SetDamping(2 * swing.dampingRatio * std::max(own * std::sqrt(scale), LeastDampedFrequency));
+    _pinGrip = swing.pinFriction * scale * gravity * mass * arm;
+    pin->SetMotorSpeed(0);
+    pin->EnableMotor(true);
+    GripPin();
+    return true;
+}
+
+// Only once it hangs below the pin: standing above it, it would stay there.
+void RigidBody::GripPin() {
+    if (b2RevoluteJoint* const pin = _pinGrip > 0 ? SinglePin() : nullptr) {
+        const bool isBelow = b2Dot(_body->GetWorldCenter() - pin->GetAnchorA(), _body->GetWorld()->GetGravity()) > 0;
+        pin->SetMaxMotorTorque(isBelow ? _pinGrip : 0);
     }
 }
 
@@ -92,6 +149,7 @@ b2Body& RigidBody::Native() {
         definition.position = ToNative(_shown.position);
         definition.angle = _shown.radians;
         definition.linearDamping = definition.angularDamping = _damping;
+        definition.gravityScale = _gravityScale;
         definition.enabled = IsActiveAndEnabled();
         _body = _simulation->Native().CreateBody(&definition);
         _simulation->Add(*this);
@@ -102,6 +160,7 @@ b2Body& RigidBody::Native() {
 
 void RigidBody::Reconfigure() {
     _stillFor = 0s;
+    _pinGrip = 0;
     const bool isFree = _type == BodyType::Dynamic && !IsPinned();
     _body->SetType(isFree ? b2_dynamicBody : _type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
     if (isFree)
@@ -163,6 +222,7 @@ void RigidBody::PrepareStep() {
     }
     _beforeStep = PoseOf(*_body);
     NoteStillness();
+    GripPin();
 }
 
 // A body that is wedged between others never falls asleep, however little it moves.

@@ -6,6 +6,7 @@
 #include <memory>
 
 class b2Body;
+class b2RevoluteJoint;
 
 namespace pindra::engine {
 
@@ -29,6 +30,24 @@ public:
 
     // The share of its speed and of its spin that it loses in a second: 0 at first, 2 for a heavy pendulum.
     void SetDamping(float damping);
+
+    // How strongly its space's gravity pulls it: 1 at first.
+    void SetGravityScale(float scale);
+
+    // How a body that hangs from one pin swings.
+    struct Swing {
+        // In radians a second, at the least: where it would be slower by itself, gravity pulls it harder.
+        float frequency = 0;
+        // 1 for just too much to swing back, 0 for none.
+        float dampingRatio = 1;
+        // Once it hangs below the pin, the pin holds it for good where gravity turns it less than this share of the
+        // most that it could: 0.1 leaves it within 6 degrees of hanging straight.
+        float pinFriction = 0;
+    };
+
+    // For a dynamic body that one pin holds, until its colliders, joints or type change. False, changing nothing, for
+    // another.
+    bool SetSwing(const Swing& swing);
 
     // In the space's units a second.
     void SetVelocity(Vec2 velocity);
@@ -55,6 +74,8 @@ private:
     // After a change of type, colliders or joints.
     void Reconfigure();
     bool IsPinned() const;
+    b2RevoluteJoint* SinglePin() const;
+    void GripPin();
     void UpdateMass();
 
     void PrepareStep();
@@ -63,6 +84,8 @@ private:
 
     BodyType _type;
     float _damping = 0;
+    float _gravityScale = 1;
+    float _pinGrip = 0; // In the simulation's units of torque.
     std::shared_ptr<Simulation> _simulation;
     b2Body* _body = nullptr;
     Pose _beforeStep;
