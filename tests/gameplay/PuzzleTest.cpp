@@ -31,7 +31,7 @@ std::string HeadOf(char letter) {
     return std::islower(letter) ? "Star" : "Cross";
 }
 
-// A shadow darkens what lies beneath it, evenly and by less than half; anything else that is drawn over it shows.
+// A shadow darkens what lies beneath it, evenly and by a third at most; anything else that is drawn over it shows.
 bool IsCovered(Color bare, Color shown) {
     const Vec3 under(bare.r, bare.g, bare.b), over(shown.r, shown.g, shown.b);
     const auto largest = [](Vec3 difference) {
@@ -41,7 +41,7 @@ bool IsCovered(Color bare, Color shown) {
     if (largest(over - under) < Noise)
         return false;
     const float darkening = glm::dot(over, under) / std::max(glm::dot(under, under), 1e-6f);
-    return darkening < 0.5f || darkening > 1 || largest(over - darkening * under) > Noise;
+    return darkening < 0.62f || darkening > 1 || largest(over - darkening * under) > Noise;
 }
 
 } // namespace
