@@ -84,24 +84,46 @@ bool RigidBody::SetSwing(const Swing& swing) {
 
     // One that all but balances on its pin has little to swing it, and turns only about as far as it was spun. Pulled
     // harder still, it would strain the solver for nothing.
-    constexpr float MostScale = 400;
+    constexpr float MostScale = 100;
     constexpr float LeastDampedFrequency = 6;
     const float scale = own > 0 ? std::clamp(swing.frequency * swing.frequency / (own * own), 1.0f, MostScale) : 1;
+    _hanging = Hanging{.gravityScale = scale,
+                       .damping = 2 * swing.dampingRatio * std::max(own * std::sqrt(scale), LeastDampedFrequency),
+                       .grip = swing.pinFriction * scale * gravity * mass * arm};
     SetGravityScale(scale);
-    SetDamping(2 * swing.dampingRatio * std::max(own * std::sqrt(scale), LeastDampedFrequency));
-    _pinGrip = swing.pinFriction * scale * gravity * mass * arm;
+    SetDamping(_hanging->damping);
     pin->SetMotorSpeed(0);
+    pin->SetMaxMotorTorque(0);
     pin->EnableMotor(true);
-    GripPin();
+    Hang();
     return true;
 }
 
-// Only once it hangs below the pin: standing above it, it would stay there.
-void RigidBody::GripPin() {
-    if (b2RevoluteJoint* const pin = _pinGrip > 0 ? SinglePin() : nullptr) {
-        const bool isBelow = b2Dot(_body->GetWorldCenter() - pin->GetAnchorA(), _body->GetWorld()->GetGravity()) > 0;
-        pin->SetMaxMotorTorque(isBelow ? _pinGrip : 0);
+// The pin grips it only once it hangs below: standing above it, it would stay there. Gravity pulls it harder only while
+// it swings free: pressed that hard against a neighbour, it would tremble for ever.
+void RigidBody::Hang() {
+    b2RevoluteJoint* const pin = _hanging ? SinglePin() : nullptr;
+    if (!pin) {
+        _hanging.reset();
+        return;
     }
+
+    Hanging& hanging = *_hanging;
+    if (!hanging.isGripped)
+        hanging.isGripped = b2Dot(_body->GetWorldCenter() - pin->GetAnchorA(), _body->GetWorld()->GetGravity()) > 0;
+    bool isLeaning = false;
+    for (const b2ContactEdge* edge = _body->GetContactList(); edge && !isLeaning; edge = edge->next) {
+        const b2Contact& contact = *edge->contact;
+        isLeaning = contact.IsTouching() && contact.IsEnabled() && !contact.GetFixtureA()->IsSensor() &&
+                    !contact.GetFixtureB()->IsSensor();
+    }
+    constexpr float MostLeaningScale = 4;
+    const float scale = isLeaning ? std::min(hanging.gravityScale, MostLeaningScale) : hanging.gravityScale;
+    if (scale != _gravityScale) {
+        SetGravityScale(scale);
+        SetDamping(hanging.damping * std::sqrt(scale / hanging.gravityScale));
+    }
+    pin->SetMaxMotorTorque(hanging.isGripped ? hanging.grip * scale / hanging.gravityScale : 0);
 }
 
 void RigidBody::SetVelocity(Vec2 velocity) {
@@ -160,7 +182,7 @@ b2Body& RigidBody::Native() {
 
 void RigidBody::Reconfigure() {
     _stillFor = 0s;
-    _pinGrip = 0;
+    _hanging.reset();
     const bool isFree = _type == BodyType::Dynamic && !IsPinned();
     _body->SetType(isFree ? b2_dynamicBody : _type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
     if (isFree)
@@ -222,7 +244,7 @@ void RigidBody::PrepareStep() {
     }
     _beforeStep = PoseOf(*_body);
     NoteStillness();
-    GripPin();
+    Hang();
 }
 
 // A body that is wedged between others never falls asleep, however little it moves.

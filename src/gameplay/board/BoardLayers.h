@@ -11,9 +11,9 @@ inline constexpr float ScrewRadius = 0.38f;
 // The head's coloured face, within the thin dark line around it.
 inline constexpr float ScrewFaceRadius = 0.34f;
 
-// A plate holds a screw back once it lies over the head's coloured face by more than a hair, a pixel on a small phone.
+// A plate holds a screw back once it lies over the head's coloured face by more than a hair, a pixel or two on a phone.
 // One that touches the dark line, or crosses it with the sliver of its side, looks clear of the screw to a player.
-inline constexpr float ScrewHoldRadius = ScrewFaceRadius - 0.02f;
+inline constexpr float ScrewHoldRadius = ScrewFaceRadius - 0.03f;
 
 // The physics layers of the board's colliders.
 namespace BoardLayers {
