@@ -26,14 +26,18 @@ using namespace gameplay;
 
 class BoardTest : public PuzzleTest {
 protected:
-    // Adds a rectangle with red screws, all in board coordinates.
-    static void AddPlate(Json& level, int layer, Rect rect, const std::vector<Vec2>& holes) {
-        const auto [a, b] = rect;
+    // Adds a plate with red screws, all in board coordinates.
+    static void AddOutline(Json& level, int layer, const std::vector<Vec2>& outline, const std::vector<Vec2>& holes) {
         Json plate{{"layer", layer}, {"color", "Gray"}, {"position", {0, 0}}, {"holes", Json::array()}};
-        plate["outline"] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+        for (const Vec2& corner : outline)
+            plate["outline"].push_back({corner.x, corner.y});
         for (const Vec2& at : holes)
             plate["holes"].push_back({{"at", {at.x, at.y}}, {"color", "Red"}});
         level["plates"].push_back(plate);
+    }
+    static void AddPlate(Json& level, int layer, Rect rect, const std::vector<Vec2>& holes) {
+        const auto [a, b] = rect;
+        AddOutline(level, layer, {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}, holes);
     }
 
     static Json Board() { return Level("RRRRRRRRRR", ""); }
@@ -58,39 +62,53 @@ protected:
     }
 };
 
-// What holds a screw back is what is drawn over it: a higher plate's face, or its side where that shows below the face,
-// over more than the thin dark line around the head. The screw is at the origin, the plate to its left or above it.
-TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsRimAndSilentOnceItIsHidden) {
+// What holds a screw back is what is drawn over its head's coloured face: a higher plate's face, or its side where that
+// shows below and to the left of the face, and not its shadow. A plate that only touches the dark line around the face,
+// or crosses it with a sliver of its side, leaves the screw free. The screw is at the origin; the tap and the picture
+// must agree on every screen.
+TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsColouredFaceAndSilentOnceItIsHidden) {
+    // Beside the screw, with an edge that faces it from `towards` at `distance` from its centre.
+    const auto edge = [](Vec2 towards, float distance) {
+        const Vec2 normal = glm::normalize(towards), along(-normal.y, normal.x);
+        const Vec2 middle = normal * (distance + 3);
+        return std::vector<Vec2>{middle - normal * 3.0f - along * 3.0f, middle - normal * 3.0f + along * 3.0f,
+                                 middle + normal * 3.0f + along * 3.0f, middle + normal * 3.0f - along * 3.0f};
+    };
     const struct {
+        const char* name;
         int layer;
-        Rect plate;
+        std::vector<Vec2> plate;
         float screwsScale;
         const char* reaction;
     } cases[] = {
-        {6, {{-4, -2}, {-0.39f, 2}}, 1, "moved"},     // Just clear of it.
-        {6, {{-4, -2}, {-0.37f, 2}}, 1, "moved"},     // On the dark line.
-        {6, {{-4, -2}, {-0.32f, 2}}, 1, "Forbidden"}, // Over the rim.
-        {6, {{-4, -2}, {-0.39f, 2}}, 1.2f, "Forbidden"},
-        {6, {{-2, 0.52f}, {2, 4}}, 1, "moved"},
-        {6, {{-2, 0.4f}, {2, 4}}, 1, "Forbidden"}, // The face is clear of it, but its side is not.
-        {6, {{-2, 0.45f}, {2, 4}}, 1, "moved"},    // Nor is the side, as thick on a tall screen as on any.
-        {6, {{-4, -2}, {0.37f, 2}}, 1, "Forbidden"},
-        {6, {{-4, -2}, {0.39f, 2}}, 1, "silent"},
-        {99, {{-4, -2}, {0.39f, 2}}, 2, "silent"},
-        {5, {{-4, -2}, {1, 2}}, 1, "moved"},
-        {4, {{-4, -2}, {1, 2}}, 1, "moved"},
+        {"clear of the head", 6, edge({-1, 0}, 0.39f), 1, "moved"},
+        {"touching its dark line", 6, edge({-1, 0}, 0.365f), 1, "moved"},
+        {"on its dark line", 6, edge({-1, 0}, 0.35f), 1, "moved"},
+        {"a side's sliver of a pixel across the line", 6, edge({1, 0}, 0.365f), 1, "moved"},
+        {"a side's sliver of two pixels across the line", 6, edge({-1, 1}, 0.38f), 1, "moved"},
+        {"a side's sliver of four pixels up to the face", 6, edge({0, 1}, 0.43f), 1, "moved"},
+        {"the face over the coloured face", 6, edge({-1, 0}, 0.29f), 1, "Forbidden"},
+        {"the side over the coloured face", 6, edge({0, 1}, 0.37f), 1, "Forbidden"},
+        {"the face over half the head", 6, edge({1, 1}, 0), 1, "Forbidden"},
+        {"covering the head", 6, edge({-1, 0}, -0.39f), 1, "silent"},
+        {"covering it many layers up", 99, edge({-1, 0}, -0.39f), 2, "silent"},
+        {"touching a larger head's line", 6, edge({-1, 0}, 0.44f), 1.2f, "moved"},
+        {"over a larger head's face", 6, edge({-1, 0}, 0.36f), 1.2f, "Forbidden"},
+        {"of its own layer", 5, edge({-1, 0}, -0.1f), 1, "moved"},
+        {"of a lower layer", 4, edge({-1, 0}, -0.1f), 1, "moved"},
     };
-    for (const int height : {960, 1260}) {
-        for (int number = 0; number < std::ssize(cases); ++number) {
-            const auto& [layer, plate, screwsScale, reaction] = cases[number];
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(540, 1200), glm::ivec2(1080, 1920)}) {
+        for (const auto& [name, layer, plate, screwsScale, reaction] : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
             Json level = Board();
             level["screwsScale"] = screwsScale;
-            level["levelScale"] = height == 960 ? 1 : 0.6;
             AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
-            AddPlate(level, layer, plate, {});
-            options.size = glm::ivec2(540, height);
+            AddOutline(level, layer, plate, {});
+            options.size = size;
             Load(level);
-            EXPECT_EQ(Reaction(0), reaction) << "case " << number << " at " << height;
+            const int covered = CoveredFaces(std::vector{0}).at(0);
+            EXPECT_EQ(covered > 0, std::string_view(reaction) != "moved") << covered << " pixels covered";
+            EXPECT_EQ(Reaction(0), reaction);
         }
     }
 }
@@ -384,9 +402,9 @@ TEST_F(BoardTest, WhatHoldsAScrewDecidesItsTapTheVerdictAndTheHint) {
             level["ropes"] = {{0, 1}};
         }
         if (each.cover == OverScrew || each.cover == OverAllOfScrew)
-            AddPlate(level, 6, {{-4, -2}, {each.cover == OverScrew ? -0.32f : 0.39f, 2}}, {});
+            AddPlate(level, 6, {{-4, -2}, {each.cover == OverScrew ? -0.2f : 0.39f, 2}}, {});
         if (each.cover == OverPartner)
-            AddPlate(level, 6, {{3.32f, -2}, {4.4f, 2}}, {});
+            AddPlate(level, 6, {{3.2f, -2}, {4.4f, 2}}, {});
         Load(level);
         if (isPartnerGone) {
             Tap({1});

@@ -1,7 +1,18 @@
 #include "gameplay/PuzzleTest.h"
 
 #include "engine/core/EnumNames.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Scenes.h"
+#include "gameplay/board/BoardLayers.h"
+#include "gameplay/board/Hinge.h"
+#include "gameplay/board/Hole.h"
+#include "gameplay/board/Plate.h"
+#include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/levels/LevelManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -18,6 +29,19 @@ std::string ColorOf(char letter) {
 
 std::string HeadOf(char letter) {
     return std::islower(letter) ? "Star" : "Cross";
+}
+
+// A shadow darkens what lies beneath it, evenly and by a third at most; anything else that is drawn over it shows.
+bool IsCovered(Color bare, Color shown) {
+    const Vec3 under(bare.r, bare.g, bare.b), over(shown.r, shown.g, shown.b);
+    const auto largest = [](Vec3 difference) {
+        return std::max({std::abs(difference.x), std::abs(difference.y), std::abs(difference.z)});
+    };
+    constexpr float Noise = 0.03f;
+    if (largest(over - under) < Noise)
+        return false;
+    const float darkening = glm::dot(over, under) / std::max(glm::dot(under, under), 1e-6f);
+    return darkening < 0.62f || darkening > 1 || largest(over - darkening * under) > Noise;
 }
 
 } // namespace
@@ -77,6 +101,56 @@ void PuzzleTest::UseBooster(std::string id) {
 void PuzzleTest::KeepPlaying() {
     DispatchMessage(MessageGameKeepPlaying{1, Puzzle::Result().value()});
     ASSERT_TRUE(Puzzle::Settle(Driver()));
+}
+
+std::map<int, int> PuzzleTest::CoveredFaces(std::span<const int> holes) {
+    const LevelManager& loader = *LevelManager::Instance();
+    const Camera& camera = *Camera::Main();
+    HeadlessHost& host = Driver().Host();
+    const Snapshot shown = host.Shoot();
+
+    std::map<int, Snapshot> bareAbove;
+    const auto bare = [&](int layer) -> const Snapshot& {
+        if (const auto known = bareAbove.find(layer); known != bareAbove.end())
+            return known->second;
+        std::vector<Drawable*> hidden;
+        for (Plate* const plate : Scenes::All().GetComponentsInChildren<Plate>()) {
+            if (plate->LayerNumber() <= layer)
+                continue;
+            for (Drawable* const picture : plate->Object().GetComponentsInChildren<Drawable>()) {
+                if (picture->IsEnabled())
+                    hidden.push_back(picture);
+            }
+        }
+        for (Drawable* const picture : hidden)
+            picture->SetEnabled(false);
+        Snapshot picture = host.Shoot();
+        for (Drawable* const hiddenPicture : hidden)
+            hiddenPicture->SetEnabled(true);
+        return bareAbove.emplace(layer, std::move(picture)).first->second;
+    };
+
+    std::map<int, int> covered;
+    for (const int number : holes) {
+        const Hinge& hinge = *Puzzle::Level()->Holes().at(number)->HingeLink();
+        const Snapshot& under = bare(hinge.Layer());
+
+        // Short of the face's outermost pixel, which the picture of the head itself blends with its dark line.
+        const Vec3 centre = hinge.Object().Position();
+        const float worldRadius = ScrewFaceRadius * loader.TotalScale() * loader.ScrewsScale();
+        const Vec2 middle = camera.WorldToScreenPoint(centre);
+        const float radius = glm::distance(middle, Vec2(camera.WorldToScreenPoint(centre + Vec3(worldRadius, 0, 0))));
+        const Vec2 fromTop(middle.x, static_cast<float>(shown.height) - middle.y);
+        int& count = covered[number];
+        for (int y = static_cast<int>(fromTop.y - radius); y <= static_cast<int>(fromTop.y + radius); ++y) {
+            for (int x = static_cast<int>(fromTop.x - radius); x <= static_cast<int>(fromTop.x + radius); ++x) {
+                if (glm::distance(Vec2(x, y) + 0.5f, fromTop) <= radius - 1 && x >= 0 && y >= 0 && x < shown.width &&
+                    y < shown.height && IsCovered(under.At(x, y), shown.At(x, y)))
+                    ++count;
+            }
+        }
+    }
+    return covered;
 }
 
 std::string PuzzleTest::Holding() {

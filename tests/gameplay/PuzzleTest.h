@@ -6,6 +6,9 @@
 #include "gameplay/flow/LevelMessages.h"
 #include "playtest/Puzzle.h"
 
+#include <map>
+#include <span>
+
 namespace pindra::tests {
 
 namespace Puzzle = playtest::Puzzle;
@@ -27,6 +30,10 @@ protected:
 
     // The holding slots in the same letters, with "." for an empty one.
     static std::string Holding();
+
+    // What the picture shows of each screw: how many pixels of its head's coloured face the plates above it change by
+    // more than their shadow would. From two pictures a layer, one of them without the plates above it.
+    std::map<int, int> CoveredFaces(std::span<const int> holes);
 
     // "used BoosterHammer", "unused ...", "lock ...", "unlock ...", "win", "lose Bomb" and, when keep playing would
     // not let the player move, "lose Bomb for good", since the last call.

@@ -33,7 +33,7 @@ bool IsSettled() {
     // A bomb stops the game some time before it reports the loss.
     const bool isResultPending = !GameManager::GameInProgress() && !Result();
     return !isResultPending && ScrewMovementManager::ScrewsInMove() == 0 && BoxController::Instance()->IsAtRest() &&
-           !Level()->IsAnyPlateMoving();
+           !Level()->IsAnyPlateMoving() && !Level()->IsAnyRopeFallingAway();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/Simulation.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -45,6 +46,84 @@ void RigidBody::SetDamping(float damping) {
         _body->SetLinearDamping(_damping);
         _body->SetAngularDamping(_damping);
     }
+}
+
+void RigidBody::SetGravityScale(float scale) {
+    _gravityScale = scale;
+    if (_body)
+        _body->SetGravityScale(scale);
+}
+
+b2RevoluteJoint* RigidBody::SinglePin() const {
+    if (!_body || _body->GetType() != b2_dynamicBody)
+        return nullptr;
+    b2RevoluteJoint* pin = nullptr;
+    for (const b2JointEdge* edge = _body->GetJointList(); edge; edge = edge->next) {
+        if (edge->joint->GetType() != e_revoluteJoint ||
+            OwnerOf<Joint>(*edge->joint).PartnerOf(*this).Type() != BodyType::Static)
+            continue;
+        if (pin)
+            return nullptr;
+        pin = static_cast<b2RevoluteJoint*>(edge->joint);
+    }
+    return pin;
+}
+
+// A pendulum: the pull on its centre over its inertia about the pin.
+bool RigidBody::SetSwing(const Swing& swing) {
+    b2RevoluteJoint* const pin = SinglePin();
+    if (!pin)
+        return false;
+
+    const float mass = _body->GetMass();
+    const float arm = b2Distance(_body->GetWorldCenter(), pin->GetAnchorA());
+    const b2Vec2 centre = _body->GetLocalCenter();
+    const float inertia = _body->GetInertia() - mass * b2Dot(centre, centre) + mass * arm * arm;
+    const float gravity = _body->GetWorld()->GetGravity().Length();
+    const float own = inertia > 0 ? std::sqrt(gravity * mass * arm / inertia) : 0;
+
+    // One that all but balances on its pin has little to swing it, and turns only about as far as it was spun. Pulled
+    // harder still, it would strain the solver for nothing.
+    constexpr float MostScale = 100;
+    constexpr float LeastDampedFrequency = 6;
+    const float scale = own > 0 ? std::clamp(swing.frequency * swing.frequency / (own * own), 1.0f, MostScale) : 1;
+    _hanging = Hanging{.gravityScale = scale,
+                       .damping = 2 * swing.dampingRatio * std::max(own * std::sqrt(scale), LeastDampedFrequency),
+                       .grip = swing.pinFriction * scale * gravity * mass * arm};
+    SetGravityScale(scale);
+    SetDamping(_hanging->damping);
+    pin->SetMotorSpeed(0);
+    pin->SetMaxMotorTorque(0);
+    pin->EnableMotor(true);
+    Hang();
+    return true;
+}
+
+// The pin grips it only once it hangs below: standing above it, it would stay there. Gravity pulls it harder only while
+// it swings free: pressed that hard against a neighbour, it would tremble for ever.
+void RigidBody::Hang() {
+    b2RevoluteJoint* const pin = _hanging ? SinglePin() : nullptr;
+    if (!pin) {
+        _hanging.reset();
+        return;
+    }
+
+    Hanging& hanging = *_hanging;
+    if (!hanging.isGripped)
+        hanging.isGripped = b2Dot(_body->GetWorldCenter() - pin->GetAnchorA(), _body->GetWorld()->GetGravity()) > 0;
+    bool isLeaning = false;
+    for (const b2ContactEdge* edge = _body->GetContactList(); edge && !isLeaning; edge = edge->next) {
+        const b2Contact& contact = *edge->contact;
+        isLeaning = contact.IsTouching() && contact.IsEnabled() && !contact.GetFixtureA()->IsSensor() &&
+                    !contact.GetFixtureB()->IsSensor();
+    }
+    constexpr float MostLeaningScale = 4;
+    const float scale = isLeaning ? std::min(hanging.gravityScale, MostLeaningScale) : hanging.gravityScale;
+    if (scale != _gravityScale) {
+        SetGravityScale(scale);
+        SetDamping(hanging.damping * std::sqrt(scale / hanging.gravityScale));
+    }
+    pin->SetMaxMotorTorque(hanging.isGripped ? hanging.grip * scale / hanging.gravityScale : 0);
 }
 
 void RigidBody::SetVelocity(Vec2 velocity) {
@@ -92,6 +171,7 @@ b2Body& RigidBody::Native() {
         definition.position = ToNative(_shown.position);
         definition.angle = _shown.radians;
         definition.linearDamping = definition.angularDamping = _damping;
+        definition.gravityScale = _gravityScale;
         definition.enabled = IsActiveAndEnabled();
         _body = _simulation->Native().CreateBody(&definition);
         _simulation->Add(*this);
@@ -102,6 +182,7 @@ b2Body& RigidBody::Native() {
 
 void RigidBody::Reconfigure() {
     _stillFor = 0s;
+    _hanging.reset();
     const bool isFree = _type == BodyType::Dynamic && !IsPinned();
     _body->SetType(isFree ? b2_dynamicBody : _type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
     if (isFree)
@@ -163,6 +244,7 @@ void RigidBody::PrepareStep() {
     }
     _beforeStep = PoseOf(*_body);
     NoteStillness();
+    Hang();
 }
 
 // A body that is wedged between others never falls asleep, however little it moves.

@@ -4,8 +4,10 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 
 class b2Body;
+class b2RevoluteJoint;
 
 namespace pindra::engine {
 
@@ -29,6 +31,25 @@ public:
 
     // The share of its speed and of its spin that it loses in a second: 0 at first, 2 for a heavy pendulum.
     void SetDamping(float damping);
+
+    // How strongly its space's gravity pulls it: 1 at first.
+    void SetGravityScale(float scale);
+
+    // How a body that hangs from one pin swings.
+    struct Swing {
+        // In radians a second, at the least, while it swings free: where it would be slower by itself, gravity pulls
+        // it harder, up to 100 times. While it leans on another body, gravity pulls it 4 times as hard at most.
+        float frequency = 0;
+        // 1 for just too much to swing back, 0 for none.
+        float dampingRatio = 1;
+        // Once it has come below the pin, the pin holds it for good where gravity turns it less than this share of
+        // the most that it could: 0.1 leaves it within 6 degrees of hanging straight.
+        float pinFriction = 0;
+    };
+
+    // For a dynamic body that one pin holds, until its colliders, joints or type change; then its gravity scale and
+    // damping stay as they are. False, changing nothing, for another body.
+    bool SetSwing(const Swing& swing);
 
     // In the space's units a second.
     void SetVelocity(Vec2 velocity);
@@ -55,6 +76,8 @@ private:
     // After a change of type, colliders or joints.
     void Reconfigure();
     bool IsPinned() const;
+    b2RevoluteJoint* SinglePin() const;
+    void Hang();
     void UpdateMass();
 
     void PrepareStep();
@@ -63,6 +86,15 @@ private:
 
     BodyType _type;
     float _damping = 0;
+    float _gravityScale = 1;
+
+    struct Hanging {
+        float gravityScale = 1; // While it swings free.
+        float damping = 0;      // Then.
+        float grip = 0;         // Then, in the simulation's units of torque.
+        bool isGripped = false;
+    };
+    std::optional<Hanging> _hanging;
     std::shared_ptr<Simulation> _simulation;
     b2Body* _body = nullptr;
     Pose _beforeStep;

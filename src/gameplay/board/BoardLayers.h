@@ -8,9 +8,12 @@ namespace pindra::gameplay {
 // In board units, before the level's and the screws' scales.
 inline constexpr float ScrewRadius = 0.38f;
 
-// A plate holds a screw back once it covers its head within the thin dark line around it; one that only touches that
-// line looks clear of it.
-inline constexpr float ScrewRimRadius = 0.353f;
+// The head's coloured face, within the thin dark line around it.
+inline constexpr float ScrewFaceRadius = 0.34f;
+
+// A plate holds a screw back once it lies over the head's coloured face by more than a hair, a pixel or two on a phone.
+// One that touches the dark line, or crosses it with the sliver of its side, looks clear of the screw to a player.
+inline constexpr float ScrewHoldRadius = ScrewFaceRadius - 0.03f;
 
 // The physics layers of the board's colliders.
 namespace BoardLayers {

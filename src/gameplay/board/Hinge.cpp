@@ -31,7 +31,7 @@ void Hinge::SetPlate(Plate& plate) {
 
 bool Hinge::IsHingeOnTopLayer() const {
     const Ref<LevelManager> loader = LevelManager::Instance();
-    const float radius = loader ? ScrewRimRadius * loader->TotalScale() * loader->ScrewsScale() : ScrewRimRadius;
+    const float radius = loader ? ScrewHoldRadius * loader->TotalScale() * loader->ScrewsScale() : ScrewHoldRadius;
     const Plate* const highest = Plate::HighestAt(Object().Position(), radius);
     return _layer >= (highest ? highest->LayerNumber() : 0);
 }

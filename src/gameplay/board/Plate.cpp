@@ -19,8 +19,10 @@
 namespace pindra::gameplay {
 namespace {
 
-// A hanging plate is at rest after a swing or two; a free one falls almost unchecked.
-constexpr float HangingDamping = 2.4f;
+// A plate left on one screw swings down like a short pendulum, a little past where it would hang and back, and the
+// screw holds it there: so it is at rest within half a second, before the player's next tap is judged against it,
+// however long it is. A free one falls almost unchecked.
+constexpr RigidBody::Swing Hanging{.frequency = 24, .dampingRatio = 0.4f, .pinFriction = 0.15f};
 constexpr float FallingDamping = 0.4f;
 
 constexpr Seconds FractureTime = 0.15s;
@@ -98,13 +100,16 @@ bool Plate::IsHeld() const {
 
 // A plate that came to rest on another of its layer would hide the screws beneath it for good.
 void Plate::Loosen() {
-    const bool isHeld = IsHeld();
-    Body().SetDamping(isHeld ? HangingDamping : FallingDamping);
-    if (!isHeld) {
-        for (Collider* const collider : Object().GetComponentsInChildren<Collider>())
-            collider->SetPushing(false);
+    RigidBody& body = Body();
+    body.SetType(BodyType::Dynamic);
+    if (IsHeld()) {
+        body.SetSwing(Hanging);
+        return;
     }
-    Body().SetType(BodyType::Dynamic);
+    for (Collider* const collider : Object().GetComponentsInChildren<Collider>())
+        collider->SetPushing(false);
+    body.SetGravityScale(1);
+    body.SetDamping(FallingDamping);
 }
 
 bool Plate::IsLoose() const {

@@ -40,6 +40,11 @@ bool LevelDescriptor::IsAnyPlateMoving() const {
     return std::ranges::any_of(_plates, [](const Ref<Plate>& plate) { return plate && plate->IsMoving(); });
 }
 
+bool LevelDescriptor::IsAnyRopeFallingAway() const {
+    return std::ranges::any_of(Object().GetComponentsInChildren<RopeDescriptor>(),
+                               [](const RopeDescriptor* rope) { return rope->IsFallingAway(); });
+}
+
 int LevelDescriptor::LoosePlateCount() const {
     return static_cast<int>(
         std::ranges::count_if(_plates, [](const Ref<Plate>& plate) { return plate && plate->IsLoose(); }));

@@ -55,6 +55,9 @@ public:
     // Whether a plate swings, falls or breaks.
     bool IsAnyPlateMoving() const;
 
+    // Whether a rope that no screw holds is still to be seen.
+    bool IsAnyRopeFallingAway() const;
+
     // The plates that no screw holds any more and that have not yet fallen off the board.
     int LoosePlateCount() const;
 

@@ -1,16 +1,20 @@
 #include "gameplay/rope/RopeDescriptor.h"
 
+#include "engine/tween/Tweens.h"
 #include "gameplay/board/BoardLayers.h"
 #include "gameplay/helpers/TargetFollower.h"
 #include "gameplay/rope/RopeChain.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pindra::gameplay {
 namespace {
 
 constexpr Seconds SecondEndDelay = 0.25s;
-constexpr Seconds FallTime = 4s;
+
+// Once neither screw holds it, it would fall across the plates for a second; it fades as it begins to fall instead.
+constexpr Seconds FadeTime = 0.15s;
 
 // Further than a screw moves when it refuses a tap.
 constexpr float LiftDistance = 0.6f;
@@ -82,7 +86,20 @@ void RopeDescriptor::DropRopeEnd(SceneObject& anchor) {
         return;
     _parts.chain->Release(anchor);
     if (!IsHeldAt(true) && !IsHeldAt(false))
-        CallAfter(Delay(FallTime), *this, [this] { DestroyRope(); });
+        FadeAway();
+}
+
+void RopeDescriptor::FadeAway() {
+    if (std::exchange(_isFallingAway, true))
+        return;
+    const std::array<std::pair<Ref<MeshRenderer>, Color>, 2> pictures{{
+        {_parts.ropeMeshRenderer, _parts.ropeMeshRenderer->Tint()},
+        {_parts.shadow, _parts.shadow->Tint()},
+    }};
+    Tweens::Progress(*this, FadeTime, [pictures](float progress) {
+        for (const auto& [picture, tint] : pictures)
+            picture->SetTint(tint.WithAlpha(tint.a * (1 - progress)));
+    }).OnComplete([this] { DestroyRope(); });
 }
 
 void RopeDescriptor::DropRopeFromSide(bool fromStart) {

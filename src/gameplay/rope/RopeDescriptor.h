@@ -10,7 +10,7 @@ class RopeChain;
 class TargetFollower;
 
 // A rope between two screws. It hangs from two anchors that follow them, on the board and then in flight. Once both
-// ends are dropped it falls, and is removed when it is out of sight.
+// ends are dropped it fades away at once and is removed.
 class RopeDescriptor final : public Component {
 public:
     struct Parts {
@@ -43,6 +43,9 @@ public:
     void DropRopeFromSide(bool fromStart);
     void DropRope();
 
+    // Neither end is held any more, and it is still to be seen.
+    bool IsFallingAway() const { return _isFallingAway; }
+
     void SetSharedMaterial(MaterialPtr material) { _parts.ropeMeshRenderer->SetSharedMaterial(std::move(material)); }
     void RopeVisible(bool isVisible) { _parts.ropeMeshRenderer->SetEnabled(isVisible); }
     void DestroyRope() { Object().Destroy(); }
@@ -54,11 +57,13 @@ private:
     SceneObject& Anchor(bool startOfRope) const;
     Vec2 PlaceOf(bool startOfRope) const;
     void SetRenderQueue(int queue);
+    void FadeAway();
 
     Parts _parts;
     Vec2 _restingStart;
     Vec2 _restingEnd;
     bool _isOnBoard = false;
+    bool _isFallingAway = false;
 };
 
 } // namespace pindra::gameplay

@@ -1,8 +1,12 @@
 #include "engine/assets/Assets.h"
 #include "gameplay/PuzzleTest.h"
+#include "gameplay/board/BoardLayers.h"
+#include "gameplay/board/Hinge.h"
 #include "gameplay/board/Hole.h"
+#include "gameplay/board/Plate.h"
 #include "gameplay/levels/LevelData.h"
 #include "gameplay/levels/LevelDescriptor.h"
+#include "gameplay/levels/LevelManager.h"
 #include "gameplay/toolbox/BoxController.h"
 #include "scenes/puzzle/PuzzleScene.h"
 
@@ -146,6 +150,43 @@ TEST_F(ShippedLevelsTest, NoFreedPlateStaysOnTheBoardInAnyOrderOfTaps) {
             }
         }
     }
+}
+
+// Played as the player sees it: at rest after every tap, no screw whose coloured face nothing covers is held back by
+// the plates above it. Only the screws that a higher plate comes near are looked at; the rest are plainly free.
+TEST_F(ShippedLevelsTest, NoScrewThatLooksFreeIsHeldBackOnAnyScreen) {
+    Load(Level("R", "R"));
+    int looked = 0;
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(540, 1200), glm::ivec2(1080, 1920)}) {
+        for (const std::string level :
+             {"levels/005.json", "levels/007.json", "levels/008.json", "levels/017.json", "levels/021.json"}) {
+            options.levelFile = Assets::Path(level);
+            options.size = size;
+            ++options.run.seed;
+            Start();
+            for (int move = 0; !Puzzle::Result() && move < 25; ++move) {
+                std::vector<int> near;
+                for (const int hole : Puzzle::Screws()) {
+                    const Hinge& hinge = *Puzzle::Level()->Holes()[hole]->HingeLink();
+                    const Plate* const highest = Plate::HighestAt(hinge.Object().Position(),
+                                                                  ScrewRadius * LevelManager::Instance()->TotalScale());
+                    if (highest && highest->LayerNumber() > hinge.Layer() && !hinge.IsFullyCovered())
+                        near.push_back(hole);
+                }
+                for (const auto& [hole, covered] : CoveredFaces(near)) {
+                    EXPECT_TRUE(covered > 0 || Puzzle::Level()->Holes()[hole]->HingeLink()->IsHingeOnTopLayer())
+                        << level << " at " << size.x << "x" << size.y << ", move " << move << ": screw " << hole;
+                    ++looked;
+                }
+                const std::optional<int> screw = ScrewForTheBox(Driver().Dice());
+                if (!screw)
+                    break;
+                Puzzle::TapScrew(Driver(), *screw);
+                ASSERT_TRUE(Puzzle::Settle(Driver())) << level << " move " << move;
+            }
+        }
+    }
+    EXPECT_GT(looked, 100);
 }
 
 TEST_F(ShippedLevelsTest, ABadLevelFileStopsTheStart) {

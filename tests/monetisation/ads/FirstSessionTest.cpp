@@ -12,10 +12,15 @@ using testing::Not;
 
 class FirstSessionTest : public GameTest {
 protected:
+    struct Interstitial {
+        Seconds closable;
+        int levelNumber; // The level that comes next.
+    };
+
     // Plays a new installation as fast as the levels' solutions allow, taking every plain reward and building on the
-    // island as it asks. Gives the moments at which each interstitial could be closed.
-    std::vector<Seconds> PlayUpTo(int lastLevel) {
-        std::vector<Seconds> interstitials;
+    // island as it asks. Gives each interstitial as it could be closed.
+    std::vector<Interstitial> PlayUpTo(int lastLevel) {
+        std::vector<Interstitial> interstitials;
         while (ResolveService<economy::ProgressLevelService>().LevelNumber() <= lastLevel) {
             if (Time::RealNow() > 1h) {
                 ADD_FAILURE() << "the player got stuck";
@@ -27,7 +32,9 @@ protected:
             };
             const auto next = std::ranges::find_if(Onwards, has);
             if (has("AdClose")) {
-                interstitials.push_back(Time::RealNow()); // No rewarded video is ever asked for.
+                // No rewarded video is ever asked for.
+                interstitials.push_back(
+                    {Time::RealNow(), ResolveService<economy::ProgressLevelService>().LevelNumber()});
                 Play("press AdClose");
             } else if (state["screen"] == "GameScreen" && state["popups"].empty() && !state["puzzle"].is_null() &&
                        state["puzzle"]["result"].is_null()) {
@@ -49,15 +56,19 @@ private:
 
 } // namespace
 
-TEST_F(FirstSessionTest, ANewPlayerMeetsAnInterstitialAtMostEveryThreeMinutes) {
+// However fast the levels go: the first comes once level 5 is won, and the next three minutes after the last. A player
+// who taps as soon as the board has settled wins the first five in about a minute and a half.
+TEST_F(FirstSessionTest, ANewPlayerMeetsAnInterstitialOnlyAfterLevelFiveAndAtMostEveryThreeMinutes) {
     Play("until Accept; press Accept; until GameScreen");
-    const std::vector<Seconds> interstitials = PlayUpTo(11);
+    const std::vector<Interstitial> interstitials = PlayUpTo(20);
     ASSERT_THAT(interstitials, Not(testing::IsEmpty()));
 
-    std::vector<Seconds> gaps{interstitials.front()};
+    EXPECT_GE(interstitials.front().levelNumber, 6);
+    std::vector<Seconds> gaps;
     for (std::size_t i = 1; i < interstitials.size(); ++i)
-        gaps.push_back(interstitials[i] - interstitials[i - 1]);
-    EXPECT_THAT(gaps, Each(Ge(Seconds(180)))) << "the first counts from the launch";
+        gaps.push_back(interstitials[i].closable - interstitials[i - 1].closable);
+    EXPECT_THAT(gaps, Not(testing::IsEmpty()));
+    EXPECT_THAT(gaps, Each(Ge(Seconds(180))));
 }
 
 } // namespace pindra::tests
