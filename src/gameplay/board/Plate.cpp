@@ -50,10 +50,13 @@ std::vector<Plate*> Plate::DrawnOver(Vec2 centre, float radius, float maxDepth) 
     return plates;
 }
 
+// Without the list of `DrawnOver`: a waiting bomb asks this every frame while plates move.
 Plate* Plate::HighestAt(Vec2 centre, float radius) {
     Plate* highest = nullptr;
-    for (Plate* const plate : DrawnOver(centre, radius)) {
-        if (plate->LayerNumber() > 0 && (!highest || plate->LiesOver(*highest)))
+    for (const Collider* const face : Collider::AllEnabled()) {
+        Plate* const plate = face->Object().GetComponent<Plate>();
+        if (plate && plate->LayerNumber() > 0 && (!highest || plate->LiesOver(*highest)) &&
+            plate->IsDrawnOver(*face, centre, radius))
             highest = plate;
     }
     return highest;
