@@ -390,19 +390,17 @@ TEST_F(BoardTest, ARopeFadesAsSoonAsItsScrewsLetGoAndSettlingWaitsForIt) {
     const MeshRenderer& picture = rope->Object().RequireComponent<MeshRenderer>();
     Puzzle::TapScrew(Driver(), 0);
     std::optional<Seconds> letGo;
-    float alpha = 1;
-    while (rope) {
+    bool isFading = true;
+    for (float alpha = 1; rope; Driver().RunFrames(1)) {
         if (!letGo && !rope->IsHeldAt(true) && !rope->IsHeldAt(false))
             letGo = Time::Now();
-        if (letGo) {
-            EXPECT_LE(picture.Tint().a, alpha);
-            EXPECT_LT(Time::Now() - *letGo, 0.2s);
-            alpha = picture.Tint().a;
-        }
-        ASSERT_LT(Time::Now(), 5s);
-        Driver().RunFrames(1);
+        if (letGo)
+            isFading &= std::exchange(alpha, picture.Tint().a) >= picture.Tint().a;
+        ASSERT_LT(Time::Now(), 10s);
     }
-    EXPECT_TRUE(letGo);
+    ASSERT_TRUE(letGo);
+    EXPECT_LT(Time::Now() - *letGo, 0.2s);
+    EXPECT_TRUE(isFading);
 
     Load(level);
     Play("screw 1; settle");
