@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scenes.h"
@@ -199,6 +200,55 @@ TEST_F(BoardTest, ATapTakesTheScrewInFrontAndForgivesANearMiss) {
     EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 2, 3));
     Driver().Tap(Camera::Main()->WorldToScreenPoint({3, 0.5f, 0}));
     EXPECT_THAT(Puzzle::Screws(), ElementsAre(0, 2));
+}
+
+// A plate left on one screw comes to rest within about half a second, so that a player tapping at a normal pace finds
+// the screws beneath it held back or free as they look once it rests. Its screw is tapped, and then, 0.5 s later, a
+// screw of the layer below that lies beneath where it comes to rest, or one that it swings over on its way.
+TEST_F(BoardTest, APlateLeftOnOneScrewComesToRestWithinHalfASecond) {
+    const struct {
+        const char* name;
+        Rect bar;
+        std::vector<Vec2> screws; // The second is tapped.
+        Seconds mostToRest;
+        std::optional<Rect> catcher; // On the bar's layer.
+    } cases[] = {
+        {"a bar across the board", {{-4, 3}, {1, 3.6f}}, {{-3.6f, 3.3f}, {0.6f, 3.3f}}, 0.55s, {}},
+        {"a bar that swings onto another",
+         {{-4, 3}, {1, 3.6f}},
+         {{-3.6f, 3.3f}, {0.6f, 3.3f}},
+         0.55s,
+         Rect{{-3, -2}, {0, 1}}},
+        {"a bar standing above its last screw", {{-0.3f, -1}, {0.3f, 4}}, {{0, -0.6f}, {0, 3.6f}}, 0.7s, {}},
+    };
+    for (const auto& [name, bar, screws, mostToRest, catcher] : cases) {
+        SCOPED_TRACE(name);
+        Json level = Board();
+        AddPlate(level, 2, bar, screws);
+        if (catcher)
+            AddPlate(level, 2, *catcher, {{-2.5f, -1.5f}, {-0.5f, 0.5f}});
+        Load(level);
+        Puzzle::TapScrew(Driver(), 1);
+        const Plate& plate = *Plates().front();
+        Seconds lastTurning{};
+        for (const Seconds start = Time::Now(); Time::Now() - start < 2s; Driver().RunFrames(1)) {
+            if (std::abs(plate.Body().AngularVelocity()) >= 3)
+                lastTurning = Time::Now() - start;
+        }
+        EXPECT_LE(lastTurning, mostToRest);
+    }
+
+    // Where the bar across the board hangs at rest, and where it swings by.
+    const std::pair<Vec2, const char*> beneath[] = {{{-3.6f, 0.5f}, "Forbidden"}, {{-1.6f, 2}, "moved"}};
+    for (const auto& [at, reaction] : beneath) {
+        Json level = Board();
+        AddPlate(level, 2, {{-4, 3}, {1, 3.6f}}, {{-3.6f, 3.3f}, {0.6f, 3.3f}});
+        AddPlate(level, 1, {at - 0.5f, at + 0.5f}, {at});
+        Load(level);
+        Puzzle::TapScrew(Driver(), 1);
+        Play("wait 0.5");
+        EXPECT_EQ(Reaction(2), reaction) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(BoardTest, APlateHoldsOnTwoScrewsSwingsAgainstItsLayerOnOneAndFallsThroughAllFromNone) {
@@ -438,6 +488,34 @@ TEST_F(BoardTest, TheTutorialsHandMovesOnOnlyToAScrewThatNothingHolds) {
     Play("wait 1");
     const SceneObject& hand = Scenes::All().GetComponentInChildren<TutorialHand>()->Object();
     EXPECT_LT(glm::distance(Vec2(hand.Position()), Vec2(HoleAt(3).Object().Position())), 0.01f);
+}
+
+// Once both its screws have let go of it, a rope would fall across the plates; it fades at once instead, and settling
+// waits until it is gone.
+TEST_F(BoardTest, ARopeFadesAsSoonAsItsScrewsLetGoAndSettlingWaitsForIt) {
+    Json level = Level("RRRR", "RRR");
+    level["ropes"] = {{0, 1}};
+    AddPlate(level, 1, {{-4.5f, -2}, {4.5f, 4}}, {}); // Under everything, for the rope to fall across.
+    Load(level);
+    const Ref<RopeDescriptor> rope = HoleAt(0).Rope();
+    const MeshRenderer& picture = rope->Object().RequireComponent<MeshRenderer>();
+    Puzzle::TapScrew(Driver(), 0);
+    std::optional<Seconds> letGo;
+    bool isFading = true;
+    for (float alpha = 1; rope; Driver().RunFrames(1)) {
+        if (!letGo && !rope->IsHeldAt(true) && !rope->IsHeldAt(false))
+            letGo = Time::Now();
+        if (letGo)
+            isFading &= std::exchange(alpha, picture.Tint().a) >= picture.Tint().a;
+        ASSERT_LT(Time::Now(), 10s);
+    }
+    ASSERT_TRUE(letGo);
+    EXPECT_LT(Time::Now() - *letGo, 0.2s);
+    EXPECT_TRUE(isFading);
+
+    Load(level);
+    Play("screw 1; settle");
+    EXPECT_THAT(Scenes::All().GetComponentsInChildren<RopeDescriptor>(), IsEmpty());
 }
 
 TEST_F(BoardTest, ARopesEndsKeepUpWithTheirScrewsInFlight) {

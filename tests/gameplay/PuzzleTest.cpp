@@ -113,14 +113,21 @@ std::map<int, int> PuzzleTest::CoveredFaces(std::span<const int> holes) {
     const auto bare = [&](int layer) -> const Snapshot& {
         if (const auto known = bareAbove.find(layer); known != bareAbove.end())
             return known->second;
+        // The plates above, and the screws that they carry, which may stand right over one below.
         std::vector<Drawable*> hidden;
-        for (Plate* const plate : Scenes::All().GetComponentsInChildren<Plate>()) {
-            if (plate->LayerNumber() <= layer)
-                continue;
-            for (Drawable* const picture : plate->Object().GetComponentsInChildren<Drawable>()) {
+        const auto hide = [&](const SceneObject& object) {
+            for (Drawable* const picture : object.GetComponentsInChildren<Drawable>()) {
                 if (picture->IsEnabled())
                     hidden.push_back(picture);
             }
+        };
+        for (Plate* const plate : Scenes::All().GetComponentsInChildren<Plate>()) {
+            if (plate->LayerNumber() > layer)
+                hide(plate->Object());
+        }
+        for (const Ref<Hole>& hole : Puzzle::Level()->Holes()) {
+            if (hole && hole->HingeLink() && hole->HingeLink()->Layer() > layer)
+                hide(hole->HingeLink()->Object());
         }
         for (Drawable* const picture : hidden)
             picture->SetEnabled(false);

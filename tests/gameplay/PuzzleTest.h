@@ -31,8 +31,8 @@ protected:
     // The holding slots in the same letters, with "." for an empty one.
     static std::string Holding();
 
-    // What the picture shows of each screw: how many pixels of its head's coloured face the plates above it change by
-    // more than their shadow would. From two pictures a layer, one of them without the plates above it.
+    // What the picture shows of each screw: how many pixels of its head's coloured face the plates above it, and their
+    // screws, change by more than a shadow would. From two pictures a layer, one of them without what lies above.
     std::map<int, int> CoveredFaces(std::span<const int> holes);
 
     // "used BoosterHammer", "unused ...", "lock ...", "unlock ...", "win", "lose Bomb" and, when keep playing would

@@ -247,12 +247,18 @@ void RigidBody::PrepareStep() {
     Hang();
 }
 
-// A body that is wedged between others never falls asleep, however little it moves.
+// A body that is wedged between others never falls asleep, however little it moves. One that hangs from its pin moves
+// only as it turns, and its far end shifts much for a hair of turn: pressed against a neighbour it may rock so by a
+// fraction of a degree for ever, so it is put to sleep once it has held still so long, as it would come to rest.
 void RigidBody::NoteStillness() {
     constexpr float Tremble = 0.01f; // In units and in radians.
-    if (_body->IsAwake() && glm::distance(_beforeStep.position, _stillAt.position) < Tremble &&
+    constexpr Seconds HangingRest = 0.25s;
+    const bool isHanging = _hanging && _hanging->isGripped;
+    if (_body->IsAwake() && (isHanging || glm::distance(_beforeStep.position, _stillAt.position) < Tremble) &&
         std::abs(_beforeStep.radians - _stillAt.radians) < Tremble) {
         _stillFor += Time::PhysicsStep;
+        if (isHanging && _stillFor >= HangingRest)
+            _body->SetAwake(false);
     } else {
         _stillAt = _beforeStep;
         _stillFor = 0s;

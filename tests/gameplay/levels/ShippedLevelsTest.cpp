@@ -1,4 +1,6 @@
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Joint.h"
 #include "gameplay/PuzzleTest.h"
 #include "gameplay/board/BoardLayers.h"
 #include "gameplay/board/Hinge.h"
@@ -187,6 +189,53 @@ TEST_F(ShippedLevelsTest, NoScrewThatLooksFreeIsHeldBackOnAnyScreen) {
         }
     }
     EXPECT_GT(looked, 100);
+}
+
+// Tapped at a normal pace, a plate that is left on one screw has come to rest by the next tap: it turns slower than 3
+// degrees a second within about half a second. One that stood balanced above its screw takes a little longer to tip.
+TEST_F(ShippedLevelsTest, APlateLeftOnOneScrewRestsWithinAboutHalfASecond) {
+    const auto plateHolds = [] {
+        std::map<const RigidBody*, int> holds;
+        for (const Ref<Hole>& hole : Puzzle::Level()->Holes()) {
+            if (hole && hole->HingeLink() && hole->HingeLink()->Joint().IsEnabled())
+                ++holds[hole->HingeLink()->Joint().ConnectedBody().Get()];
+        }
+        return holds;
+    };
+    Load(Level("R", "R"));
+    std::vector<Seconds> restTimes;
+    for (const std::string level : {"levels/005.json", "levels/021.json", "levels/012.json", "levels/040.json",
+                                    "levels/060.json", "levels/090.json"}) {
+        options.levelFile = Assets::Path(level);
+        ++options.run.seed;
+        Start();
+        for (int move = 0; !Puzzle::Result() && move < 60; ++move) {
+            const std::optional<int> screw = ScrewForTheBox(Driver().Dice());
+            if (!screw)
+                break;
+            const auto before = plateHolds();
+            Puzzle::TapScrew(Driver(), *screw);
+            std::vector<std::pair<Ref<RigidBody>, Seconds>> hanging;
+            for (const auto& [body, holds] : plateHolds()) {
+                if (holds == 1 && before.at(body) > 1)
+                    hanging.emplace_back(Ref(const_cast<RigidBody*>(body)), 0s);
+            }
+            for (const Seconds start = Time::Now(); Time::Now() - start < 2s; Driver().RunFrames(1)) {
+                for (auto& [body, lastTurning] : hanging) {
+                    if (body && std::abs(body->AngularVelocity()) >= 3)
+                        lastTurning = Time::Now() - start;
+                }
+            }
+            for (const auto& [body, lastTurning] : hanging) {
+                EXPECT_LE(lastTurning, 0.8s) << level << ", move " << move;
+                restTimes.push_back(lastTurning);
+            }
+            ASSERT_TRUE(Puzzle::Settle(Driver()));
+        }
+    }
+    ASSERT_GT(restTimes.size(), 30u);
+    std::ranges::sort(restTimes);
+    EXPECT_LE(restTimes[restTimes.size() * 9 / 10], 0.55s); // About half a second.
 }
 
 TEST_F(ShippedLevelsTest, ABadLevelFileStopsTheStart) {
