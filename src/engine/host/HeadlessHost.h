@@ -23,6 +23,8 @@ public:
 
     // The whole picture, freshly drawn.
     Snapshot Shoot();
+    // Those of the last drawing.
+    int DrawCalls() { return Graphics().DrawCalls(); }
 
 private:
     Renderer& Graphics();

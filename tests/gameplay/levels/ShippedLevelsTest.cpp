@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/physics/Joint.h"
+#include "engine/render/Camera.h"
 #include "gameplay/PuzzleTest.h"
 #include "gameplay/board/BoardLayers.h"
 #include "gameplay/board/Hinge.h"
@@ -107,6 +109,44 @@ TEST_F(ShippedLevelsTest, TheFirstTwelveAreWonByTheirSolutionsOnAShortAndOnATall
             EXPECT_NO_THROW(Play("solve"));
         }
     }
+}
+
+// While plates fall and screws fly, with taps coming faster than the board settles, each frame that is drawn over the
+// picture of the board looks as if the board were drawn whole: no change is missed, nor drawn out of its turn.
+// Blending into the picture rounds a channel now and then by a step or two the other way, as it did before any change.
+TEST_F(ShippedLevelsTest, ABoardDrawnOverItsPictureLooksAsIfDrawnWholeWhilePlatesFall) {
+    Load(Level("R", "R"));
+    options.levelFile = Assets::Path("levels/137.json");
+    Start();
+    engine::HeadlessHost& host = Driver().Host();
+    const auto drawnWhole = [&] {
+        std::vector<Camera*> backdrops;
+        for (Camera* const camera : Camera::Enabled()) {
+            if (std::exchange(camera->Settings().isBackdrop, false))
+                backdrops.push_back(camera);
+        }
+        const Snapshot whole = host.Shoot();
+        for (Camera* const camera : backdrops)
+            camera->Settings().isBackdrop = true;
+        return whole;
+    };
+
+    int overPicture = 0;
+    const std::vector<int> solution = ReadLevelFile(options.levelFile).solution;
+    for (std::size_t tap = 0; tap < 6; ++tap) {
+        Puzzle::TapScrew(Driver(), solution[tap]);
+        for (int frame = 0; frame < 10; ++frame) {
+            host.RunFrame();
+            const Snapshot shot = host.Shoot();
+            const int drawCalls = host.DrawCalls();
+            const Snapshot whole = drawnWhole();
+            overPicture += drawCalls != host.DrawCalls();
+            const auto isAlike = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= 2; };
+            ASSERT_EQ(std::ranges::mismatch(shot.pixels, whole.pixels, isAlike).in1, shot.pixels.end())
+                << "tap " << tap << ", frame " << frame;
+        }
+    }
+    EXPECT_GT(overPicture, 30);
 }
 
 // A screw that the player can take now, and that the open box takes, if there is one; else any that he can take.
