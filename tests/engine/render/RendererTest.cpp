@@ -222,12 +222,16 @@ TEST_F(RendererTest, WhatMovesInABackdropIsDrawnAnewOverItsPictureOnlyWhereItWas
     EXPECT_THAT(shot.At(105, 80), LooksLike(Red));
     EXPECT_EQ(drawCalls(), 4);
 
-    // A shape fewer changes only where it was.
+    // A shape fewer, or one drawn in another turn, changes only where it lies.
     moving.SetEnabled(false);
     EXPECT_EQ(drawCalls(), 1) << "the picture, and the blue where the yellow was";
     EXPECT_THAT(shot.At(100, 160), LooksLike(Blue));
     moving.SetEnabled(true);
     EXPECT_EQ(drawCalls(), 1) << "as the picture shows it";
+    moving.SetSortingOrder(-1);
+    EXPECT_EQ(drawCalls(), 2) << "the picture, and the yellow, now drawn first";
+    moving.SetSortingOrder(0);
+    EXPECT_EQ(drawCalls(), 1);
 
     // Where much of the backdrop changes, it is drawn whole, and the picture made again once it stays.
     moving.Object().SetLocalScale({3, 3, 1});

@@ -66,37 +66,90 @@ bool BackdropPicture::Kept::AddChanges(const DrawList& list, const Viewport& col
     if (!IsComparable(list, column, textureChanges))
         return false;
 
-    // Shape for shape from the start, up to the first that differs, and from there shape for shape from the end, so
-    // that one shape more or less in between changes no more than itself. Any pair that differs, and any shape left
-    // over, changes what lies in its box. Each pixel elsewhere is covered by the same shapes in the same order.
+    // The shapes of the two that are the same, in the same order, change no pixel; every other shape, of either,
+    // changes what lies in its box. Each pixel elsewhere is covered by the same shapes in the same order. Most are the
+    // same at the same place from the start and from the end, and the few between are matched by what they hold.
     const std::span<const DrawShape> shapes(list.Shapes().data(), list.Backdrop()->shapeCount);
     const std::span<const DrawShape> kept = _shapes;
-    const std::size_t paired = std::min(shapes.size(), kept.size());
     std::size_t head = 0;
-    while (head < paired && IsSameShape(list, shapes[head], kept[head]))
+    while (head < std::min(shapes.size(), kept.size()) && IsSameShape(list, shapes[head], kept[head]))
         ++head;
-    if (shapes.size() == kept.size()) {
-        for (std::size_t index = head; index < paired; ++index) {
-            if (!IsSameShape(list, shapes[index], kept[index])) {
-                picture.AddChange(kept[index].covered, column);
-                picture.AddChange(shapes[index].covered, column);
+    std::size_t tail = 0;
+    while (tail < std::min(shapes.size(), kept.size()) - head &&
+           IsSameShape(list, shapes[shapes.size() - 1 - tail], kept[kept.size() - 1 - tail]))
+        ++tail;
+    const auto between = shapes.subspan(head, shapes.size() - head - tail);
+    const auto keptBetween = kept.subspan(head, kept.size() - head - tail);
+
+    Match(list, between, keptBetween, picture._matching);
+    for (std::size_t index = 0; index < between.size(); ++index) {
+        if (!picture._matching.isMatched[index])
+            picture.AddChange(between[index].covered, column);
+    }
+    for (std::size_t index = 0; index < keptBetween.size(); ++index) {
+        if (!picture._matching.isKeptMatched[index])
+            picture.AddChange(keptBetween[index].covered, column);
+    }
+    return true;
+}
+
+void BackdropPicture::Kept::Match(const DrawList& list, std::span<const DrawShape> shapes,
+                                  std::span<const DrawShape> kept, Matching& matching) const {
+    // Each shape with the first kept one that is the same and not yet taken, found by a digest of each...
+    matching.kept.clear();
+    for (std::size_t index = 0; index < kept.size(); ++index)
+        matching.kept.push_back({Digest(kept[index], _vertices, _batches[kept[index].batch].texture), index});
+    std::ranges::sort(matching.kept);
+    matching.isKeptMatched.assign(kept.size(), false); // Taken, until the pairs are chosen.
+    matching.pairs.clear();
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const std::uint64_t digest =
+            Digest(shapes[index], list.Vertices(), list.Batches()[shapes[index].batch].state.texture);
+        const auto same = std::ranges::equal_range(matching.kept, digest, {}, &Matching::Digested::digest);
+        for (const Matching::Digested& candidate : same) {
+            if (!matching.isKeptMatched[candidate.index] && IsSameShape(list, shapes[index], kept[candidate.index])) {
+                matching.isKeptMatched[candidate.index] = true;
+                matching.pairs.push_back({index, candidate.index});
+                break;
             }
         }
-        return true;
     }
-    for (std::size_t fromEnd = 1; fromEnd <= paired - head; ++fromEnd) {
-        const DrawShape& shape = shapes[shapes.size() - fromEnd];
-        const DrawShape& keptShape = kept[kept.size() - fromEnd];
-        if (!IsSameShape(list, shape, keptShape)) {
-            picture.AddChange(keptShape.covered, column);
-            picture.AddChange(shape.covered, column);
-        }
+
+    // ...then of those pairs, as many as keep their order: the longest run of them whose kept shapes come in order.
+    matching.runEnds.clear();
+    matching.before.resize(matching.pairs.size());
+    for (std::size_t pair = 0; pair < matching.pairs.size(); ++pair) {
+        const auto end = std::ranges::lower_bound(matching.runEnds, matching.pairs[pair].second, {},
+                                                  [&](std::size_t run) { return matching.pairs[run].second; });
+        matching.before[pair] = end == matching.runEnds.begin() ? NoPair : *(end - 1);
+        if (end == matching.runEnds.end())
+            matching.runEnds.push_back(pair);
+        else
+            *end = pair;
     }
-    for (const DrawShape& shape : shapes.subspan(head, shapes.size() - paired))
-        picture.AddChange(shape.covered, column);
-    for (const DrawShape& shape : kept.subspan(head, kept.size() - paired))
-        picture.AddChange(shape.covered, column);
-    return true;
+    matching.isMatched.assign(shapes.size(), false);
+    matching.isKeptMatched.assign(kept.size(), false);
+    for (std::size_t pair = matching.runEnds.empty() ? NoPair : matching.runEnds.back(); pair != NoPair;
+         pair = matching.before[pair]) {
+        matching.isMatched[matching.pairs[pair].first] = true;
+        matching.isKeptMatched[matching.pairs[pair].second] = true;
+    }
+}
+
+std::uint64_t BackdropPicture::Kept::Digest(const DrawShape& shape, std::span<const DrawVertex> vertices, int texture) {
+    // Enough to tell most shapes apart: their sizes, their texture, and their first and last vertices.
+    std::uint64_t digest =
+        (std::uint64_t{shape.vertexCount} << 32 | shape.indexCount) ^ static_cast<std::uint32_t>(texture);
+    if (shape.vertexCount == 0)
+        return digest;
+    for (const DrawVertex* vertex :
+         {&vertices[shape.firstVertex], &vertices[shape.firstVertex + shape.vertexCount - 1]}) {
+        std::array<std::uint32_t, sizeof(DrawVertex) / sizeof(std::uint32_t)> words;
+        std::memcpy(words.data(), vertex, sizeof words);
+        for (const std::uint32_t word : words)
+            digest = (digest ^ word) * 0x100000001b3;
+    }
+    return digest;
 }
 
 bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const {

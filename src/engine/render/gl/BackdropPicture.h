@@ -36,6 +36,22 @@ public:
     void Show(const Viewport& column) const;
 
 private:
+    // Room to match the shapes of two frames in, kept for its memory.
+    struct Matching {
+        struct Digested {
+            std::uint64_t digest;
+            std::size_t index;
+            auto operator<=>(const Digested&) const = default;
+        };
+        std::vector<Digested> kept;
+        std::vector<std::pair<std::size_t, std::size_t>> pairs; // Of a shape, and of a kept one the same.
+        std::vector<std::size_t> runEnds;                       // Pairs.
+        std::vector<std::size_t> before;                        // The pair before each in its run.
+        std::vector<bool> isMatched;
+        std::vector<bool> isKeptMatched;
+    };
+    static constexpr std::size_t NoPair = -1;
+
     // What of a backdrop decides its pixels.
     class Kept {
     public:
@@ -62,6 +78,11 @@ private:
 
         bool IsComparable(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
         bool IsSameShape(const DrawList& list, const DrawShape& shape, const DrawShape& kept) const;
+        // Matches as many of the list's shapes with kept ones that are the same as keep their order.
+        void Match(const DrawList& list, std::span<const DrawShape> shapes, std::span<const DrawShape> kept,
+                   Matching& matching) const;
+        // The same for shapes that are the same, and mostly not for others.
+        static std::uint64_t Digest(const DrawShape& shape, std::span<const DrawVertex> vertices, int texture);
 
         bool _isKept = false;
         glm::ivec2 _size{0};
@@ -81,6 +102,7 @@ private:
     Kept _last;     // The last frame's.
     bool _isDrawn = false;
     std::vector<Rect> _changes;
+    Matching _matching;
 
     glm::ivec2 _pictureSize{0};
     GlTexture _colors;

@@ -86,12 +86,13 @@ GlDevice::GlDevice() {
     }
 }
 
-int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
+int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column, Pictures pictures) {
     _textures.FitToScreen(column.width);
     _textures.UploadGlyphs(glyphs);
     using Way = BackdropPicture::Way;
-    const Way way = list.Backdrop() && CanShowFromPicture(list) ? _backdrop.Plan(list, column, _textures.ChangeCount())
-                                                                : Way::Whole;
+    const Way way = pictures == Pictures::Use && list.Backdrop() && CanShowFromPicture(list)
+                        ? _backdrop.Plan(list, column, _textures.ChangeCount())
+                        : Way::Whole;
     Upload(list, way == Way::OverPicture ? _backdrop.Changes() : std::span<const Rect>(), column);
 
     int drawCalls = 0;

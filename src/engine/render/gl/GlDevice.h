@@ -19,8 +19,10 @@ class GlDevice {
 public:
     GlDevice();
 
+    enum class Pictures { Use, Ignore };
+
     // Gives the number of draw calls.
-    int Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
+    int Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column, Pictures pictures = Pictures::Use);
 
     // True when drawing the list would have the driver compile no shader variant that nothing drawn before needed.
     // Otherwise it gives false, and has them compiled by a `ShaderWarmer`, and gives false until that is done. Where
