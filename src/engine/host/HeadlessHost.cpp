@@ -22,6 +22,11 @@ Snapshot HeadlessHost::Shoot() {
     return Graphics().ReadPixels({0, 0, PictureSize().x, PictureSize().y});
 }
 
+Snapshot HeadlessHost::ShootWhole() {
+    Graphics().DrawFrameWhole(Column());
+    return Graphics().ReadPixels({0, 0, PictureSize().x, PictureSize().y});
+}
+
 Renderer& HeadlessHost::Graphics() {
     if (!_window)
         _window.emplace(GlWindow::Kind::Offscreen, "", PictureSize());

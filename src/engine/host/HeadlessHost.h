@@ -21,8 +21,12 @@ public:
     int Draw();
     void DrawFloor();
 
-    // The whole picture, freshly drawn.
+    // The whole picture, freshly drawn. `ShootWhole` draws none of it from the renderer's pictures of backdrops, and
+    // so shows what a shot should.
     Snapshot Shoot();
+    Snapshot ShootWhole();
+    // Those of the last drawing.
+    int DrawCalls() { return Graphics().DrawCalls(); }
 
 private:
     Renderer& Graphics();

@@ -38,11 +38,12 @@ void DrawList::Clear() {
     _vertices.clear();
     _passes.clear();
     _batchCount = 0;
+    _shapes.clear();
     _backdrop.reset();
 }
 
 void DrawList::EndBackdrop() {
-    _backdrop = {_passes.size() - 1, _batchCount, _vertices.size()};
+    _backdrop = {_passes.size() - 1, _batchCount, _vertices.size(), _shapes.size()};
 }
 
 void DrawList::BeginPass(const Mat4& worldToClip, Quat facing, std::optional<Color> clearColor) {
@@ -64,8 +65,14 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
         return;
 
     DrawBatch& batch = BatchFor(state, covered);
-    batch.covered.push_back(covered);
+    batch.shapes.push_back(static_cast<std::uint32_t>(_shapes.size()));
     const auto firstVertex = static_cast<std::uint32_t>(_vertices.size());
+    _shapes.push_back({.batch = static_cast<std::size_t>(&batch - _batches.data()),
+                       .firstVertex = firstVertex,
+                       .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
+                       .firstIndex = static_cast<std::uint32_t>(batch.indices.size()),
+                       .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
+                       .covered = covered});
     for (const std::uint32_t index : mesh.indices)
         batch.indices.push_back(firstVertex + index);
 
@@ -86,7 +93,8 @@ DrawBatch& DrawList::BatchFor(const DrawState& state, const Rect& covered) {
         DrawBatch& earlier = _batches[index];
         if (IsSame(earlier.state, state))
             return earlier;
-        if (std::ranges::any_of(earlier.covered, [&](const Rect& box) { return Overlap(box, covered); }))
+        if (std::ranges::any_of(earlier.shapes,
+                                [&](std::uint32_t shape) { return Overlap(_shapes[shape].covered, covered); }))
             break;
     }
 
@@ -96,7 +104,7 @@ DrawBatch& DrawList::BatchFor(const DrawState& state, const Rect& covered) {
     ++pass.batchCount;
     batch.state = state;
     batch.indices.clear();
-    batch.covered.clear();
+    batch.shapes.clear();
     return batch;
 }
 

@@ -34,10 +34,20 @@ struct DrawState {
     std::optional<Rect> clip; // In screen pixels.
 };
 
+// What one `DrawList::Add` put into a batch.
+struct DrawShape {
+    std::size_t batch = 0;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0; // Into its batch's indices.
+    std::uint32_t indexCount = 0;
+    Rect covered; // On the screen.
+};
+
 struct DrawBatch {
     DrawState state;
     std::vector<std::uint32_t> indices;
-    std::vector<Rect> covered; // A box on the screen for each of its shapes.
+    std::vector<std::uint32_t> shapes; // The numbers of its shapes in the list's, in order.
 };
 
 struct DrawPass {
@@ -48,11 +58,12 @@ struct DrawPass {
     std::size_t batchCount = 0;
 };
 
-// Where the backdrop ends: the numbers of the pass it ends in, and of the batches and vertices that lie in it.
+// Where the backdrop ends: the numbers of the pass it ends in, and of the batches, vertices and shapes that lie in it.
 struct BackdropEnd {
     std::size_t pass = 0;
     std::size_t batchCount = 0;
     std::size_t vertexCount = 0;
+    std::size_t shapeCount = 0;
 };
 
 class DrawList {
@@ -76,6 +87,8 @@ public:
     std::span<const DrawBatch> Batches(const DrawPass& pass) const {
         return Batches().subspan(pass.firstBatch, pass.batchCount);
     }
+    // In the order they were added.
+    const std::vector<DrawShape>& Shapes() const { return _shapes; }
 
 private:
     DrawBatch& BatchFor(const DrawState& state, const Rect& covered);
@@ -83,6 +96,7 @@ private:
     std::vector<DrawVertex> _vertices;
     std::vector<DrawPass> _passes;
     std::vector<DrawBatch> _batches; // Those beyond `_batchCount` are kept for their memory.
+    std::vector<DrawShape> _shapes;
     std::size_t _batchCount = 0;
     std::optional<BackdropEnd> _backdrop;
 };

@@ -45,6 +45,11 @@ void Renderer::DrawFrame(const Viewport& column) {
     _state->drawCalls = _state->device.Draw(_state->composer.Compose(), _state->composer.Glyphs(), column);
 }
 
+void Renderer::DrawFrameWhole(const Viewport& column) {
+    _state->drawCalls =
+        _state->device.Draw(_state->composer.Compose(), _state->composer.Glyphs(), column, GlDevice::Pictures::Ignore);
+}
+
 bool Renderer::TryDrawFrame(const Viewport& column) {
     const DrawList& list = _state->composer.Compose();
     if (!_state->device.WarmUp(list, _state->composer.Glyphs(), column))

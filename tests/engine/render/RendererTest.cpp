@@ -168,16 +168,17 @@ TEST_F(RendererTest, WhatABackdropCameraSeesIsShownFromAPictureWhileItAndTheText
     EXPECT_EQ(Shoot().pixels, moved.pixels);
 }
 
-// Part of a board moves while the rest, drawn first, stays: that part comes from a picture, but what shares a batch
-// with what moves is drawn anew, and once all of it stays the same, all of it comes from a picture.
-TEST_F(RendererTest, WhatABackdropCameraDrawsBeforeWhatMovesIsShownFromAPicture) {
+// Part of a board moves while the rest stays: the rest comes from a picture, and what moved is drawn anew over it
+// where it was and where it is, with whatever else is seen there, in its turn.
+TEST_F(RendererTest, WhatMovesInABackdropIsDrawnAnewOverItsPictureOnlyWhereItWasAndIs) {
     camera.Settings().isBackdrop = true;
+    constexpr Color Yellow = Color::Hex(0xffff00);
+    MeshRenderer& red = AddSquare({-1.5f, 3, 0}, Red, Material());
     Material green;
     green.SetColor(Green);
-    MeshRenderer& red = AddSquare({-1.5f, 3, 0}, Red, Material());
     AddSquare({1.5f, 0, 0}, Color::White(), green);
     Material yellow;
-    yellow.SetColor(Color::Hex(0xffff00));
+    yellow.SetColor(Yellow);
     MeshRenderer& moving = AddSquare({-1.5f, -3, 0}, Color::White(), yellow);
     // Without a backdrop, all of the frame is drawn in place.
     const auto isAsIfDrawnWhole = [&](const Snapshot& shot) {
@@ -186,40 +187,57 @@ TEST_F(RendererTest, WhatABackdropCameraDrawsBeforeWhatMovesIsShownFromAPicture)
         camera.Settings().isBackdrop = true;
         return isSame;
     };
-    const auto move = [](MeshRenderer& square, float x) {
-        square.Object().SetPosition({x, square.Object().Position().y, 0});
-    };
+    const auto move = [](MeshRenderer& square, Vec2 position) { square.Object().SetPosition({position, 0}); };
 
     // Draws, and gives the frame's draw calls, once it is certain that the frame looks as if drawn whole.
+    Snapshot shot;
     const auto drawCalls = [&] {
-        const Snapshot shot = Shoot();
+        shot = Shoot();
         const int calls = renderer.DrawCalls();
         EXPECT_TRUE(isAsIfDrawnWhole(shot));
         return calls;
     };
 
     EXPECT_EQ(drawCalls(), 3);
-    move(moving, -1);
-    EXPECT_EQ(drawCalls(), 4) << "the picture of the red and the green is made";
-    for (const float x : {-0.5f, 0.0f}) {
-        move(moving, x);
-        EXPECT_EQ(drawCalls(), 2) << "the picture, and the yellow at " << x;
-    }
-    EXPECT_THAT(Shoot().At(100, 160), LooksLike(Color::Hex(0xffff00)));
+    EXPECT_EQ(drawCalls(), 4) << "the picture is made of the three, and shown";
+    EXPECT_EQ(drawCalls(), 1) << "the picture alone";
 
-    move(red, -1);
-    EXPECT_EQ(drawCalls(), 3) << "the red moved under the picture's part";
-    drawCalls();
-    EXPECT_EQ(drawCalls(), 1) << "all of it from a picture";
-
-    // Nothing drawn between them covers the two, so the yellow one joins the red one's batch.
-    moving.SetSharedMaterial(Share(Material()));
-    moving.SetTint(Color::Hex(0xffff00));
-    for (const float x : {0.5f, 1.0f, 1.5f}) {
-        move(moving, x);
-        EXPECT_EQ(drawCalls(), 2) << "the red and the yellow, and the green, at " << x;
-        EXPECT_THAT(Shoot().At(100 + static_cast<int>(20 * x), 160), LooksLike(Color::Hex(0xffff00))) << x;
+    for (const float x : {-1.25f, -1.0f, -0.5f, 0.0f}) {
+        move(moving, {x, -3});
+        EXPECT_EQ(drawCalls(), 2) << "the picture, and the yellow where it was and is, at " << x;
     }
+    EXPECT_THAT(shot.At(100, 160), LooksLike(Yellow));
+    EXPECT_THAT(shot.At(70, 160), LooksLike(Blue)) << "where it was";
+
+    EXPECT_EQ(drawCalls(), 4) << "it stayed for a frame, and the picture is made anew";
+    EXPECT_EQ(drawCalls(), 1);
+
+    // The red is drawn first, before what stays the same.
+    move(red, {-1.25f, 3});
+    EXPECT_EQ(drawCalls(), 2) << "the picture, and the red alone";
+    // It goes under the green, which is drawn over it again there.
+    move(red, {1.0f, 0.5f});
+    EXPECT_EQ(drawCalls(), 3) << "the picture, the red where it was and is, and the green over it";
+    EXPECT_THAT(shot.At(115, 90), LooksLike(Green));
+    EXPECT_THAT(shot.At(105, 80), LooksLike(Red));
+    EXPECT_EQ(drawCalls(), 4);
+
+    // A shape fewer, or one drawn in another turn, changes only where it lies.
+    moving.SetEnabled(false);
+    EXPECT_EQ(drawCalls(), 1) << "the picture, and the blue where the yellow was";
+    EXPECT_THAT(shot.At(100, 160), LooksLike(Blue));
+    moving.SetEnabled(true);
+    EXPECT_EQ(drawCalls(), 1) << "as the picture shows it";
+    moving.SetSortingOrder(-1);
+    EXPECT_EQ(drawCalls(), 2) << "the picture, and the yellow, now drawn first";
+    moving.SetSortingOrder(0);
+    EXPECT_EQ(drawCalls(), 1);
+
+    // Where much of the backdrop changes, it is drawn whole, and the picture made again once it stays.
+    moving.Object().SetLocalScale({3, 3, 1});
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_EQ(drawCalls(), 4);
+    EXPECT_EQ(drawCalls(), 1);
 }
 
 TEST_F(RendererTest, AFrameThatNeedsNewShadersWaitsUntilAnotherThreadHasCompiledThemAndThenLooksTheSame) {

@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/physics/Joint.h"
+#include "engine/render/Camera.h"
 #include "gameplay/PuzzleTest.h"
 #include "gameplay/board/BoardLayers.h"
 #include "gameplay/board/Hinge.h"
@@ -107,6 +109,39 @@ TEST_F(ShippedLevelsTest, TheFirstTwelveAreWonByTheirSolutionsOnAShortAndOnATall
             EXPECT_NO_THROW(Play("solve"));
         }
     }
+}
+
+// While plates fall and screws fly, with taps coming faster than the board settles, and under the pause popup as it
+// comes in, each frame that is drawn over the pictures of the board and of what lies under the popup looks as if
+// drawn whole: no change is missed, nor drawn out of its turn. Blending into a picture rounds a channel now and then by
+// a step or two the other way, as it did before any change.
+TEST_F(ShippedLevelsTest, ABoardDrawnOverItsPictureLooksAsIfDrawnWholeWhilePlatesFall) {
+    options.run.initialPreferences = {{"VosselGDPR", 1}, {"LevelNumber", 137}};
+    Play("until Play; press Play; until Pause");
+    engine::HeadlessHost& host = Driver().Host();
+    int overPicture = 0;
+    const auto frames = [&](int count, std::string_view when) {
+        for (int frame = 0; frame < count; ++frame) {
+            host.RunFrame();
+            const Snapshot shot = host.Shoot();
+            const int drawCalls = host.DrawCalls();
+            const Snapshot whole = host.ShootWhole();
+            overPicture += drawCalls != host.DrawCalls();
+            const auto isAlike = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= 2; };
+            ASSERT_EQ(std::ranges::mismatch(shot.pixels, whole.pixels, isAlike).in1, shot.pixels.end())
+                << when << ", frame " << frame;
+        }
+    };
+
+    const std::vector<int> solution = ReadLevelFile(Assets::Path("levels/137.json")).solution;
+    for (std::size_t tap = 0; tap < 6; ++tap) {
+        Puzzle::TapScrew(Driver(), solution[tap]);
+        frames(10, fmt::format("tap {}", tap));
+    }
+    Puzzle::TapScrew(Driver(), solution[6]);
+    Play("press Pause");
+    frames(20, "pausing");
+    EXPECT_GT(overPicture, 40);
 }
 
 // A screw that the player can take now, and that the open box takes, if there is one; else any that he can take.

@@ -2,81 +2,202 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace pindra::engine {
+namespace {
 
-std::optional<BackdropEnd> BackdropPicture::SamePart(const DrawList& list, const Viewport& column,
-                                                     std::uint64_t textureChanges) {
-    const BackdropEnd& end = *list.Backdrop();
-    const bool isComparable = std::exchange(_textureChanges, textureChanges) == textureChanges &&
-                              _size == glm::ivec2(column.width, column.height);
-    const std::size_t count = isComparable ? SameBatchCount(list, end) : 0;
-    Remember(list, end, column);
-    if (_shown && _shown->batchCount > count)
-        _shown.reset();
-    if (count == 0)
-        return std::nullopt;
-    if (count == end.batchCount)
-        return end;
+// Drawing more than this many areas anew costs more in draw calls than it saves in pixels.
+constexpr std::size_t MostChanges = 4;
+// Past this share of the column, the changes cost about as much as making the picture again.
+constexpr float MostChangedShare = 0.3f;
 
-    // It ends in the pass of its last batch.
-    const auto pass = std::ranges::find_if(
-        list.Passes(), [&](const DrawPass& pass) { return pass.firstBatch + pass.batchCount >= count; });
-    return BackdropEnd{static_cast<std::size_t>(pass - list.Passes().begin()), count, end.vertexCount};
+float Area(const Rect& box) {
+    return box.IsEmpty() ? 0 : box.Width() * box.Height();
 }
 
-std::size_t BackdropPicture::SameBatchCount(const DrawList& list, const BackdropEnd& end) const {
-    // The vertices before the first that differs need no closer look.
-    const std::span<const DrawVertex> vertices(list.Vertices().data(), end.vertexCount);
-    const std::size_t shared = std::min(vertices.size(), _vertices.size());
-    const auto isSame = [&](std::size_t first, std::size_t count) {
-        return std::memcmp(&vertices[first], &_vertices[first], count * sizeof(DrawVertex)) == 0;
-    };
-    constexpr std::size_t Stride = 256;
-    std::size_t firstChanged = 0;
-    while (firstChanged < shared && isSame(firstChanged, std::min(Stride, shared - firstChanged)))
-        firstChanged += std::min(Stride, shared - firstChanged);
-    while (firstChanged < shared && isSame(firstChanged, 1))
-        ++firstChanged;
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
 
-    std::size_t count = 0;
-    for (std::size_t index = 0; index < _passes.size() && index <= end.pass; ++index) {
-        const Pass& kept = _passes[index];
-        const DrawPass& pass = list.Passes()[index];
-        if (kept.worldToClip != pass.worldToClip || kept.clearColor != pass.clearColor ||
-            kept.firstBatch != pass.firstBatch)
-            return count;
-        const std::size_t batchCount = std::min(pass.batchCount, end.batchCount - pass.firstBatch);
-        for (std::size_t batch = pass.firstBatch; batch < pass.firstBatch + std::min(batchCount, kept.batchCount);
-             ++batch) {
-            if (!IsSameBatch(list.Batches()[batch], _batches[batch], vertices, firstChanged))
-                return count;
-            count = batch + 1;
-        }
-        if (batchCount != kept.batchCount)
-            return count;
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+std::size_t PassOf(std::span<const DrawPass> passes, std::size_t batch) {
+    const auto after = std::ranges::upper_bound(passes, batch, {}, &DrawPass::firstBatch);
+    return static_cast<std::size_t>(after - passes.begin()) - 1;
+}
+
+} // namespace
+
+BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
+    _changes.clear();
+    Way way = Way::Whole;
+    if (_isDrawn && _pictured.AddChanges(list, column, textureChanges, *this) && AreChangesFew(column)) {
+        // What has stayed the same for a frame is likely to stay so: the picture catches up with it, rather than
+        // have every later frame draw its changes anew.
+        way = !_changes.empty() && _last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPicture;
+    } else {
+        _changes.clear();
+        if (_last.AddChanges(list, column, textureChanges, *this) && AreChangesFew(column))
+            way = Way::NewPicture;
     }
-    return count;
+    if (way == Way::NewPicture) {
+        _changes.clear();
+        _pictured.Keep(list, column, textureChanges);
+    }
+    _isDrawn = way != Way::Whole;
+    if (!_isDrawn)
+        _pictured.Forget();
+    _last.Keep(list, column, textureChanges);
+    return way;
 }
 
-bool BackdropPicture::IsSameBatch(const DrawBatch& batch, const Batch& kept, std::span<const DrawVertex> vertices,
-                                  std::size_t firstChangedVertex) const {
-    if (kept.texture != batch.state.texture || kept.clip != batch.state.clip || kept.indices != batch.indices ||
-        !kept.material.HasSameEffect(*batch.state.material))
+bool BackdropPicture::AreChangesFew(const Viewport& column) const {
+    float changed = 0;
+    for (const Rect& area : _changes)
+        changed += Area(area);
+    return changed <= MostChangedShare * static_cast<float>(column.width * column.height);
+}
+
+bool BackdropPicture::Kept::AddChanges(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                                       BackdropPicture& picture) const {
+    if (!IsComparable(list, column, textureChanges))
         return false;
 
-    // Byte for byte, since a vertex that is not bit for bit the same may give other pixels. A batch may hold shapes
-    // that were added after later batches began, so its vertices need not come first.
-    return std::ranges::all_of(batch.indices, [&](std::uint32_t index) {
-        return index < firstChangedVertex ||
-               (index < vertices.size() && index < _vertices.size() &&
-                std::memcmp(&vertices[index], &_vertices[index], sizeof(DrawVertex)) == 0);
+    // The shapes of the two that are the same, in the same order, change no pixel; every other shape, of either,
+    // changes what lies in its box. Each pixel elsewhere is covered by the same shapes in the same order. Most are the
+    // same at the same place from the start and from the end, and the few between are matched by what they hold.
+    const std::span<const DrawShape> shapes(list.Shapes().data(), list.Backdrop()->shapeCount);
+    const std::span<const DrawShape> kept = _shapes;
+    std::size_t head = 0;
+    while (head < std::min(shapes.size(), kept.size()) && IsSameShape(list, shapes[head], kept[head]))
+        ++head;
+    std::size_t tail = 0;
+    while (tail < std::min(shapes.size(), kept.size()) - head &&
+           IsSameShape(list, shapes[shapes.size() - 1 - tail], kept[kept.size() - 1 - tail]))
+        ++tail;
+    const auto between = shapes.subspan(head, shapes.size() - head - tail);
+    const auto keptBetween = kept.subspan(head, kept.size() - head - tail);
+
+    Match(list, between, keptBetween, picture._matching);
+    for (std::size_t index = 0; index < between.size(); ++index) {
+        if (!picture._matching.isMatched[index])
+            picture.AddChange(between[index].covered, column);
+    }
+    for (std::size_t index = 0; index < keptBetween.size(); ++index) {
+        if (!picture._matching.isKeptMatched[index])
+            picture.AddChange(keptBetween[index].covered, column);
+    }
+    return true;
+}
+
+void BackdropPicture::Kept::Match(const DrawList& list, std::span<const DrawShape> shapes,
+                                  std::span<const DrawShape> kept, Matching& matching) const {
+    // Each shape with the first kept one that is the same and not yet taken, found by a digest of each...
+    matching.kept.clear();
+    for (std::size_t index = 0; index < kept.size(); ++index)
+        matching.kept.push_back({Digest(kept[index], _vertices, _batches[kept[index].batch].texture), index});
+    std::ranges::sort(matching.kept);
+    matching.isKeptMatched.assign(kept.size(), false); // Taken, until the pairs are chosen.
+    matching.pairs.clear();
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const std::uint64_t digest =
+            Digest(shapes[index], list.Vertices(), list.Batches()[shapes[index].batch].state.texture);
+        const auto same = std::ranges::equal_range(matching.kept, digest, {}, &Matching::Digested::digest);
+        for (const Matching::Digested& candidate : same) {
+            if (!matching.isKeptMatched[candidate.index] && IsSameShape(list, shapes[index], kept[candidate.index])) {
+                matching.isKeptMatched[candidate.index] = true;
+                matching.pairs.push_back({index, candidate.index});
+                break;
+            }
+        }
+    }
+
+    // ...then of those pairs, as many as keep their order: the longest run of them whose kept shapes come in order.
+    matching.runEnds.clear();
+    matching.before.resize(matching.pairs.size());
+    for (std::size_t pair = 0; pair < matching.pairs.size(); ++pair) {
+        const auto end = std::ranges::lower_bound(matching.runEnds, matching.pairs[pair].second, {},
+                                                  [&](std::size_t run) { return matching.pairs[run].second; });
+        matching.before[pair] = end == matching.runEnds.begin() ? NoPair : *(end - 1);
+        if (end == matching.runEnds.end())
+            matching.runEnds.push_back(pair);
+        else
+            *end = pair;
+    }
+    matching.isMatched.assign(shapes.size(), false);
+    matching.isKeptMatched.assign(kept.size(), false);
+    for (std::size_t pair = matching.runEnds.empty() ? NoPair : matching.runEnds.back(); pair != NoPair;
+         pair = matching.before[pair]) {
+        matching.isMatched[matching.pairs[pair].first] = true;
+        matching.isKeptMatched[matching.pairs[pair].second] = true;
+    }
+}
+
+std::uint64_t BackdropPicture::Kept::Digest(const DrawShape& shape, std::span<const DrawVertex> vertices, int texture) {
+    // Enough to tell most shapes apart: their sizes, their texture, and their first and last vertices.
+    std::uint64_t digest =
+        (std::uint64_t{shape.vertexCount} << 32 | shape.indexCount) ^ static_cast<std::uint32_t>(texture);
+    if (shape.vertexCount == 0)
+        return digest;
+    for (const DrawVertex* vertex :
+         {&vertices[shape.firstVertex], &vertices[shape.firstVertex + shape.vertexCount - 1]}) {
+        std::array<std::uint32_t, sizeof(DrawVertex) / sizeof(std::uint32_t)> words;
+        std::memcpy(words.data(), vertex, sizeof words);
+        for (const std::uint32_t word : words)
+            digest = (digest ^ word) * 0x100000001b3;
+    }
+    return digest;
+}
+
+bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const {
+    const std::span<const DrawShape> shapes(list.Shapes().data(), list.Backdrop()->shapeCount);
+    return IsComparable(list, column, textureChanges) && shapes.size() == _shapes.size() &&
+           std::ranges::equal(shapes, _shapes, [&](const DrawShape& shape, const DrawShape& kept) {
+               return IsSameShape(list, shape, kept);
+           });
+}
+
+bool BackdropPicture::Kept::IsComparable(const DrawList& list, const Viewport& column,
+                                         std::uint64_t textureChanges) const {
+    const BackdropEnd& end = *list.Backdrop();
+    return _isKept && _textureChanges == textureChanges && _size == glm::ivec2(column.width, column.height) &&
+           _passes.size() == end.pass + 1 &&
+           std::ranges::equal(std::span(list.Passes()).first(end.pass + 1), _passes,
+                              [](const DrawPass& pass, const Pass& kept) {
+                                  return pass.worldToClip == kept.worldToClip && pass.clearColor == kept.clearColor;
+                              });
+}
+
+bool BackdropPicture::Kept::IsSameShape(const DrawList& list, const DrawShape& shape, const DrawShape& kept) const {
+    const DrawBatch& batch = list.Batches()[shape.batch];
+    const Batch& keptBatch = _batches[kept.batch];
+    if (shape.vertexCount != kept.vertexCount || shape.indexCount != kept.indexCount ||
+        batch.state.texture != keptBatch.texture || batch.state.clip != keptBatch.clip ||
+        PassOf(list.Passes(), shape.batch) != keptBatch.pass ||
+        !keptBatch.material.HasSameEffect(*batch.state.material))
+        return false;
+
+    // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
+    if (std::memcmp(&list.Vertices()[shape.firstVertex], &_vertices[kept.firstVertex],
+                    shape.vertexCount * sizeof(DrawVertex)) != 0)
+        return false;
+    const auto indices = std::span(batch.indices).subspan(shape.firstIndex, shape.indexCount);
+    const auto keptIndices = std::span(keptBatch.indices).subspan(kept.firstIndex, kept.indexCount);
+    return std::ranges::equal(indices, keptIndices, [&](std::uint32_t index, std::uint32_t keptIndex) {
+        return index - shape.firstVertex == keptIndex - kept.firstVertex;
     });
 }
 
-void BackdropPicture::Remember(const DrawList& list, const BackdropEnd& end, const Viewport& column) {
+void BackdropPicture::Kept::Keep(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
+    const BackdropEnd& end = *list.Backdrop();
+    _isKept = true;
     _size = {column.width, column.height};
+    _textureChanges = textureChanges;
     _vertices.assign(list.Vertices().begin(), list.Vertices().begin() + end.vertexCount);
+    _shapes.assign(list.Shapes().begin(), list.Shapes().begin() + end.shapeCount);
 
     // Into what was kept before, whose memory serves again.
     _batches.resize(std::min(_batches.size(), end.batchCount));
@@ -89,14 +210,47 @@ void BackdropPicture::Remember(const DrawList& list, const BackdropEnd& end, con
         kept.texture = batch.state.texture;
         kept.clip = batch.state.clip;
         kept.indices = batch.indices;
+        kept.pass = PassOf(list.Passes(), index);
     }
 
     _passes.clear();
-    for (std::size_t index = 0; index <= end.pass; ++index) {
-        const DrawPass& pass = list.Passes()[index];
-        const std::size_t batchCount = index == end.pass ? end.batchCount - pass.firstBatch : pass.batchCount;
-        _passes.push_back({pass.worldToClip, pass.clearColor, pass.firstBatch, batchCount});
+    for (const DrawPass& pass : std::span(list.Passes()).first(end.pass + 1))
+        _passes.push_back({pass.worldToClip, pass.clearColor});
+}
+
+void BackdropPicture::AddChange(const Rect& box, const Viewport& column) {
+    Rect area = Rect{glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f}.Intersection(
+        {{0, 0}, Vec2(column.width, column.height)});
+    if (area.IsEmpty())
+        return;
+
+    // Those it overlaps join it, and whatever the join then overlaps too.
+    const auto isOverlapped = [&](const Rect& other) { return Overlap(area, other); };
+    for (auto overlapped = std::ranges::find_if(_changes, isOverlapped); overlapped != _changes.end();
+         overlapped = std::ranges::find_if(_changes, isOverlapped)) {
+        area = Union(area, *overlapped);
+        *overlapped = _changes.back();
+        _changes.pop_back();
     }
+    _changes.push_back(area);
+    if (_changes.size() <= MostChanges)
+        return;
+
+    // Too many: the two whose join adds the least are joined.
+    std::pair<std::size_t, std::size_t> closest{0, 1};
+    float leastAdded = std::numeric_limits<float>::infinity();
+    for (std::size_t first = 0; first < _changes.size(); ++first) {
+        for (std::size_t second = first + 1; second < _changes.size(); ++second) {
+            const float added =
+                Area(Union(_changes[first], _changes[second])) - Area(_changes[first]) - Area(_changes[second]);
+            if (added < leastAdded)
+                std::tie(leastAdded, closest) = std::tuple(added, std::pair(first, second));
+        }
+    }
+    const Rect joined = Union(_changes[closest.first], _changes[closest.second]);
+    _changes.erase(_changes.begin() + static_cast<std::ptrdiff_t>(closest.second));
+    _changes.erase(_changes.begin() + static_cast<std::ptrdiff_t>(closest.first));
+    AddChange(joined, column);
 }
 
 void BackdropPicture::BeginDrawing(const Viewport& column) {
@@ -118,9 +272,8 @@ void BackdropPicture::BeginDrawing(const Viewport& column) {
     glViewport(0, 0, size.x, size.y);
 }
 
-void BackdropPicture::EndDrawing(const BackdropEnd& shown) {
+void BackdropPicture::EndDrawing() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _shown = shown;
 }
 
 void BackdropPicture::Show(const Viewport& column) const {

@@ -6,53 +6,103 @@
 
 namespace pindra::engine {
 
-// The backdrop of a frame (see `DrawList`), or as much of it from its start as stays the same, as a picture. A part
-// that changes from frame to frame is best drawn in place, so the picture is made only of what has stayed the same for
-// a frame; from then on a frame costs a copy of the picture and what lies over it. While plates fall on a board, the
-// layers under them stay the same, and so come from the picture.
+// The backdrop of a frame (see `DrawList`) as a picture, which later frames show and then draw over. Where their
+// backdrop differs from the picture's, shape for shape, they draw it anew over the picture, but only within the boxes
+// that the differing shapes covered and cover: while a plate falls on a board or a bomb beats, the rest of the board
+// comes from the picture. Once too much differs, the picture is made again from a frame that differs little from the
+// one before it, as the next is then likely to; a frame that differs much from that too is drawn whole, in place. A
+// frame that is the same as the one before, but not as the picture, has the picture made again too.
+//
+// Making the picture costs the driver a pass of its own, which it must finish before the picture can show: so it is
+// made as seldom as that allows, and what changed is drawn straight onto the screen.
 class BackdropPicture {
 public:
-    // Where the part of the list's backdrop ends that is the same, batch for batch and vertex for vertex, as in the
-    // last frame that asked, and the textures too; nothing when not even its first batch is. Remembers the backdrop for
-    // the next, and forgets the picture unless this part holds all of it.
-    std::optional<BackdropEnd> SamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
+    enum class Way {
+        Whole,       // Draw the frame whole, in place.
+        NewPicture,  // Draw the backdrop into the picture, whole; then as `OverPicture`, with nothing changed.
+        OverPicture, // Show the picture, draw the backdrop anew within each of `Changes()`, then what lies over it.
+    };
 
-    // What the picture holds, once it is drawn: the list up to there.
-    const std::optional<BackdropEnd>& Shown() const { return _shown; }
+    // How to draw the frame of the list, which has a backdrop. Remembers its backdrop for the next frame.
+    Way Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
+    // Areas of the column, in its pixels, at most a few and none overlapping.
+    std::span<const Rect> Changes() const { return _changes; }
 
     // Until `EndDrawing`, what is drawn goes into the picture, whose corner is that of the column.
     void BeginDrawing(const Viewport& column);
-    void EndDrawing(const BackdropEnd& shown);
+    void EndDrawing();
 
     // Into the screen's column. Leaves no scissor set.
     void Show(const Viewport& column) const;
 
 private:
-    struct Batch {
-        Material material;
-        int texture;
-        std::optional<Rect> clip;
-        std::vector<std::uint32_t> indices;
+    // Room to match the shapes of two frames in, kept for its memory.
+    struct Matching {
+        struct Digested {
+            std::uint64_t digest;
+            std::size_t index;
+            auto operator<=>(const Digested&) const = default;
+        };
+        std::vector<Digested> kept;
+        std::vector<std::pair<std::size_t, std::size_t>> pairs; // Of a shape, and of a kept one the same.
+        std::vector<std::size_t> runEnds;                       // Pairs.
+        std::vector<std::size_t> before;                        // The pair before each in its run.
+        std::vector<bool> isMatched;
+        std::vector<bool> isKeptMatched;
+    };
+    static constexpr std::size_t NoPair = -1;
+
+    // What of a backdrop decides its pixels.
+    class Kept {
+    public:
+        // Adds to the areas the boxes of what differs in the list's backdrop, and gives false where all of it may.
+        bool AddChanges(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                        BackdropPicture& picture) const;
+        bool IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
+        void Keep(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
+        void Forget() { _isKept = false; }
+
+    private:
+        struct Batch {
+            Material material;
+            int texture;
+            std::optional<Rect> clip;
+            std::vector<std::uint32_t> indices;
+            std::size_t pass;
+        };
+
+        struct Pass {
+            Mat4 worldToClip;
+            std::optional<Color> clearColor;
+        };
+
+        bool IsComparable(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
+        bool IsSameShape(const DrawList& list, const DrawShape& shape, const DrawShape& kept) const;
+        // Matches as many of the list's shapes with kept ones that are the same as keep their order.
+        void Match(const DrawList& list, std::span<const DrawShape> shapes, std::span<const DrawShape> kept,
+                   Matching& matching) const;
+        // The same for shapes that are the same, and mostly not for others.
+        static std::uint64_t Digest(const DrawShape& shape, std::span<const DrawVertex> vertices, int texture);
+
+        bool _isKept = false;
+        glm::ivec2 _size{0};
+        std::uint64_t _textureChanges = 0;
+        std::vector<DrawVertex> _vertices;
+        std::vector<Batch> _batches;
+        std::vector<Pass> _passes;
+        std::vector<DrawShape> _shapes;
     };
 
-    struct Pass {
-        Mat4 worldToClip;
-        std::optional<Color> clearColor;
-        std::size_t firstBatch;
-        std::size_t batchCount;
-    };
+    // Joins the box, made whole pixels and a pixel larger for the edges that blend, to the areas that it overlaps.
+    void AddChange(const Rect& box, const Viewport& column);
+    // Whether the changes are few enough to draw over a picture.
+    bool AreChangesFew(const Viewport& column) const;
 
-    std::size_t SameBatchCount(const DrawList& list, const BackdropEnd& end) const;
-    bool IsSameBatch(const DrawBatch& batch, const Batch& kept, std::span<const DrawVertex> vertices,
-                     std::size_t firstChangedVertex) const;
-    void Remember(const DrawList& list, const BackdropEnd& end, const Viewport& column);
-
-    glm::ivec2 _size{0};
-    std::uint64_t _textureChanges = 0;
-    std::vector<DrawVertex> _vertices;
-    std::vector<Batch> _batches;
-    std::vector<Pass> _passes;
-    std::optional<BackdropEnd> _shown;
+    Kept _pictured; // The backdrop that the picture shows.
+    Kept _last;     // The last frame's.
+    bool _isDrawn = false;
+    std::vector<Rect> _changes;
+    Matching _matching;
 
     glm::ivec2 _pictureSize{0};
     GlTexture _colors;

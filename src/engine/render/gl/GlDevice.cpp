@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <limits>
 
 namespace pindra::engine {
 namespace {
@@ -17,8 +18,10 @@ void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
 }
 
-// `clip` is in the column's pixels.
-void SetScissor(const std::optional<Rect>& clip, const Viewport& column) {
+// `clip` and `within`, where drawing is kept to, are in the column's pixels.
+void SetScissor(std::optional<Rect> clip, const Viewport& column, const std::optional<Rect>& within = std::nullopt) {
+    if (within)
+        clip = clip ? clip->Intersection(*within) : *within;
     Switch(GL_SCISSOR_TEST, clip.has_value());
     if (!clip)
         return;
@@ -33,20 +36,37 @@ void ClearColor(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void BeginPass(const DrawPass& pass, std::span<const DrawBatch> batches, const Viewport& column) {
+void BeginPass(const DrawPass& pass, std::span<const DrawBatch> batches, const Viewport& column,
+               const std::optional<Rect>& within = std::nullopt) {
     if (pass.clearColor) {
         // A clear is far quicker without a scissor.
         const bool fillsPicture = column.x == 0 && column.y == 0;
-        SetScissor(fillsPicture ? std::nullopt : std::optional(Rect{{0, 0}, Vec2(column.width, column.height)}),
-                   column);
+        SetScissor(fillsPicture ? std::nullopt : std::optional(Rect{{0, 0}, Vec2(column.width, column.height)}), column,
+                   within);
         ClearColor(*pass.clearColor);
     }
     const auto usesDepth = [](const DrawBatch& batch) { return batch.state.material->Depth() != DepthMode::Ignore; };
     if (std::ranges::any_of(batches, usesDepth)) {
-        SetScissor(std::nullopt, column);
+        SetScissor(std::nullopt, column, within);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+}
+
+// Whether the triangle may show within the area, in the column's pixels. Finding that here costs far less than having
+// the driver transform and set up the triangles of a large shape that lie elsewhere, only for the scissor to cut them.
+bool IsSeenWithin(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> triangle,
+                  const Mat4& worldToClip, const Rect& area, const Viewport& column) {
+    const Vec2 half(column.width / 2.0f, column.height / 2.0f);
+    Rect box{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    for (const std::uint32_t index : triangle) {
+        const Vec4 clip = worldToClip * Vec4(vertices[index].position, 1);
+        if (clip.w <= 0)
+            return true; // Behind the eye, and cut by the driver.
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * half;
+        box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+    }
+    return box.max.x >= area.min.x && box.min.x <= area.max.x && box.max.y >= area.min.y && box.min.y <= area.max.y;
 }
 
 } // namespace
@@ -66,38 +86,32 @@ GlDevice::GlDevice() {
     }
 }
 
-int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
+int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column, Pictures pictures) {
     _textures.FitToScreen(column.width);
     _textures.UploadGlyphs(glyphs);
-    Upload(list);
+    using Way = BackdropPicture::Way;
+    const Way way = pictures == Pictures::Use && list.Backdrop() && CanShowFromPicture(list)
+                        ? _backdrop.Plan(list, column, _textures.ChangeCount())
+                        : Way::Whole;
+    Upload(list, way == Way::OverPicture ? _backdrop.Changes() : std::span<const Rect>(), column);
 
     int drawCalls = 0;
-    std::optional<BackdropEnd> shown;
-    if (const std::optional<BackdropEnd> same =
-            list.Backdrop() ? _backdrop.SamePart(list, column, _textures.ChangeCount()) : std::nullopt) {
-        // A picture of part of the backdrop serves while that part stays the same; once all of it does, a picture of
-        // all of it serves better.
-        const bool isWhole = same->batchCount == list.Backdrop()->batchCount;
-        const bool isBetter = !_backdrop.Shown() || (isWhole && _backdrop.Shown()->batchCount < same->batchCount);
-        if (isBetter && CanShowFromPicture(list, *same)) {
-            _backdrop.BeginDrawing(column);
-            SetScissor(std::nullopt, column);
-            ClearColor(Surround);
-            drawCalls += DrawPart(list, Part::Backdrop, *same, {0, 0, column.width, column.height});
-            _backdrop.EndDrawing(*same);
-        }
-        if (_backdrop.Shown() && CanShowFromPicture(list, *_backdrop.Shown()))
-            shown = _backdrop.Shown();
+    if (way == Way::NewPicture) {
+        _backdrop.BeginDrawing(column);
+        SetScissor(std::nullopt, column);
+        ClearColor(Surround);
+        drawCalls += DrawPart(list, Part::Backdrop, {0, 0, column.width, column.height});
+        _backdrop.EndDrawing();
     }
 
     glViewport(column.x, column.y, column.width, column.height);
     SetScissor(std::nullopt, column);
     ClearColor(Surround);
-    if (shown) {
-        _backdrop.Show(column);
-        drawCalls += 1 + DrawPart(list, Part::OverBackdrop, *shown, column);
+    if (way == Way::Whole) {
+        drawCalls += DrawPart(list, Part::Whole, column);
     } else {
-        drawCalls += DrawPart(list, Part::Whole, {}, column);
+        _backdrop.Show(column);
+        drawCalls += 1 + DrawChanges(list, column) + DrawPart(list, Part::OverBackdrop, column);
     }
     SetScissor(std::nullopt, column);
     return drawCalls;
@@ -140,7 +154,7 @@ bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& 
     if (cold.size() == 1)
         return true;
     const Found& first = cold.front();
-    Upload(list);
+    Upload(list, {}, column);
     glViewport(column.x, column.y, column.width, column.height);
     if (Prepare(first.batch->state, first.pass->worldToClip, column)) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(first.batch->indices.size()), GL_UNSIGNED_INT,
@@ -178,7 +192,8 @@ void GlDevice::MarkCompiled(const DrawState& state) {
 }
 
 // Its backdrop's depth is not kept, so nothing over it in the same pass may test against that.
-bool GlDevice::CanShowFromPicture(const DrawList& list, const BackdropEnd& backdrop) {
+bool GlDevice::CanShowFromPicture(const DrawList& list) {
+    const BackdropEnd& backdrop = *list.Backdrop();
     const DrawPass& pass = list.Passes()[backdrop.pass];
     const auto over =
         list.Batches().subspan(backdrop.batchCount, pass.firstBatch + pass.batchCount - backdrop.batchCount);
@@ -186,7 +201,8 @@ bool GlDevice::CanShowFromPicture(const DrawList& list, const BackdropEnd& backd
         over, [](const DrawBatch& batch) { return batch.state.material->Depth() != DepthMode::Ignore; });
 }
 
-int GlDevice::DrawPart(const DrawList& list, Part part, const BackdropEnd& backdrop, const Viewport& column) {
+int GlDevice::DrawPart(const DrawList& list, Part part, const Viewport& column) {
+    const BackdropEnd backdrop = list.Backdrop().value_or(BackdropEnd{});
     const std::size_t firstBatch = part == Part::OverBackdrop ? backdrop.batchCount : 0;
     const std::size_t endBatch = part == Part::Backdrop ? backdrop.batchCount : list.Batches().size();
 
@@ -211,6 +227,31 @@ int GlDevice::DrawPart(const DrawList& list, Part part, const BackdropEnd& backd
     return drawCalls;
 }
 
+int GlDevice::DrawChanges(const DrawList& list, const Viewport& column) {
+    const std::span<const Rect> changes = _backdrop.Changes();
+    const BackdropEnd& backdrop = *list.Backdrop();
+    int drawCalls = 0;
+    auto draw = _changeDraws.begin();
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        const Rect& area = changes[change];
+        SetScissor(std::nullopt, column, area);
+        ClearColor(Surround);
+        for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
+            const DrawPass& pass = list.Passes()[passIndex];
+            const std::size_t batchCount = std::min(pass.batchCount, backdrop.batchCount - pass.firstBatch);
+            BeginPass(pass, list.Batches().subspan(pass.firstBatch, batchCount), column, area);
+            for (; draw != _changeDraws.end() && draw->change == change && draw->pass == passIndex; ++draw) {
+                if (Prepare(list.Batches()[draw->batch].state, pass.worldToClip, column, area)) {
+                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw->indexCount), GL_UNSIGNED_INT,
+                                   reinterpret_cast<void*>(draw->firstIndex * sizeof(std::uint32_t)));
+                    ++drawCalls;
+                }
+            }
+        }
+    }
+    return drawCalls;
+}
+
 void GlDevice::DrawFloor(const Viewport& column) {
     const auto corner = [](float u, float v) {
         return DrawVertex{.position = {2 * u - 1, 2 * v - 1, 0}, .uv = {u, v}};
@@ -224,10 +265,39 @@ void GlDevice::DrawFloor(const Viewport& column) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, quad.size());
 }
 
-void GlDevice::Upload(const DrawList& list) {
+void GlDevice::Upload(const DrawList& list, std::span<const Rect> changes, const Viewport& column) {
     _indices.clear();
     for (const DrawBatch& batch : list.Batches())
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+
+    // Then, change by change and batch by batch, the triangles of the backdrop that may show there: the driver would
+    // take as long over each triangle of a large plate as if all of it were seen, though the scissor cuts most.
+    _changeDraws.clear();
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        const auto isSeen = [&](std::uint32_t shape) {
+            return !list.Shapes()[shape].covered.Intersection(changes[change]).IsEmpty();
+        };
+        for (std::size_t passIndex = 0; passIndex <= list.Backdrop()->pass; ++passIndex) {
+            const DrawPass& pass = list.Passes()[passIndex];
+            const std::size_t end = std::min(pass.firstBatch + pass.batchCount, list.Backdrop()->batchCount);
+            for (std::size_t index = pass.firstBatch; index < end; ++index) {
+                const DrawBatch& batch = list.Batches()[index];
+                const std::size_t firstIndex = _indices.size();
+                for (const std::uint32_t seen : batch.shapes | std::views::filter(isSeen)) {
+                    const DrawShape& shape = list.Shapes()[seen];
+                    const auto indices = std::span(batch.indices).subspan(shape.firstIndex, shape.indexCount);
+                    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+                        const auto triangle = indices.subspan(corner, 3);
+                        if (IsSeenWithin(list.Vertices(), triangle, pass.worldToClip, changes[change], column))
+                            _indices.insert(_indices.end(), triangle.begin(), triangle.end());
+                    }
+                }
+                if (_indices.size() > firstIndex)
+                    _changeDraws.push_back({change, passIndex, index, firstIndex, _indices.size() - firstIndex});
+            }
+        }
+    }
+
     glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
 }
@@ -237,7 +307,8 @@ GlDevice::VariantView GlDevice::VariantOf(const DrawState& state) {
     return {state.material->Shader(), texture, state.material->Blending(), state.material->Depth()};
 }
 
-bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column) {
+bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
+                       const std::optional<Rect>& within) {
     const Material& material = *state.material;
     MarkCompiled(state);
     const ShaderProgram* const program = Program(material.Shader(), state.texture != NoTexture);
@@ -251,7 +322,7 @@ bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Vi
         Log::Guard("loading the atlas", [&] { _textures.BindPage(state.texture); });
 
     SetDrawingState(material);
-    SetScissor(state.clip, column);
+    SetScissor(state.clip, column, within);
     return true;
 }
 

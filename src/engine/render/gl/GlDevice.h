@@ -19,8 +19,10 @@ class GlDevice {
 public:
     GlDevice();
 
+    enum class Pictures { Use, Ignore };
+
     // Gives the number of draw calls.
-    int Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
+    int Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column, Pictures pictures = Pictures::Use);
 
     // True when drawing the list would have the driver compile no shader variant that nothing drawn before needed.
     // Otherwise it gives false, and has them compiled by a `ShaderWarmer`, and gives false until that is done. Where
@@ -32,11 +34,15 @@ public:
 private:
     enum class Part { Whole, Backdrop, OverBackdrop };
 
-    static bool CanShowFromPicture(const DrawList& list, const BackdropEnd& backdrop);
-    // `backdrop` is where the part of the list that the picture holds ends, unless the part is `Whole`.
-    int DrawPart(const DrawList& list, Part part, const BackdropEnd& backdrop, const Viewport& column);
-    void Upload(const DrawList& list);
-    bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column);
+    // Of a list with a backdrop.
+    static bool CanShowFromPicture(const DrawList& list);
+    int DrawPart(const DrawList& list, Part part, const Viewport& column);
+    // The backdrop anew within each of the picture's changes, over the picture.
+    int DrawChanges(const DrawList& list, const Viewport& column);
+    // The changes are those that `DrawChanges` is to draw.
+    void Upload(const DrawList& list, std::span<const Rect> changes, const Viewport& column);
+    bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
+                 const std::optional<Rect>& within = std::nullopt);
 
     // Null, after one logged error, for a shader that is unusable.
     const ShaderProgram* Program(const std::string& shader, bool isTextured);
@@ -61,6 +67,16 @@ private:
     GlBuffer _vertexBuffer = GlBuffer::Generate(glGenBuffers);
     GlBuffer _indexBuffer = GlBuffer::Generate(glGenBuffers);
     std::vector<std::uint32_t> _indices;
+
+    // What of a batch of the backdrop a change shows, as its indices lie in `_indices`.
+    struct ChangeDraw {
+        std::size_t change;
+        std::size_t pass;
+        std::size_t batch;
+        std::size_t firstIndex;
+        std::size_t indexCount;
+    };
+    std::vector<ChangeDraw> _changeDraws;
 };
 
 } // namespace pindra::engine
