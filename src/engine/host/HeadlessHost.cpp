@@ -22,8 +22,8 @@ Snapshot HeadlessHost::Shoot() {
     return Graphics().ReadPixels({0, 0, PictureSize().x, PictureSize().y});
 }
 
-Snapshot HeadlessHost::ShootWhole() {
-    Graphics().DrawFrameWhole(Column());
+Snapshot HeadlessHost::ShootAgainWhole() {
+    Graphics().DrawLastFrameWhole(Column());
     return Graphics().ReadPixels({0, 0, PictureSize().x, PictureSize().y});
 }
 

@@ -21,10 +21,11 @@ public:
     int Draw();
     void DrawFloor();
 
-    // The whole picture, freshly drawn. `ShootWhole` draws none of it from the renderer's pictures of backdrops, and
-    // so shows what a shot should.
+    // The whole picture, freshly drawn.
     Snapshot Shoot();
-    Snapshot ShootWhole();
+    // The last picture drawn, drawn again with none of it from the renderer's pictures of backdrops: what it should
+    // have shown.
+    Snapshot ShootAgainWhole();
     // Those of the last drawing.
     int DrawCalls() { return Graphics().DrawCalls(); }
 

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include <limits>
+
 namespace pindra::engine {
 namespace {
 
@@ -15,14 +17,27 @@ bool IsSame(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.clip == b.clip && a.material->HasSameEffect(*b.material);
 }
 
-// In pixels. In perspective it is not worth working out.
+// In pixels. In perspective, the box around the corners of the mesh's bounds as they are seen, or all of the screen
+// when one of them lies behind the eye.
 Rect ScreenBox(const Mesh& mesh, const Mat4& localToClip) {
     const Rect screen{{0, 0}, Screen::Size()};
-    if (glm::row(localToClip, 3) != Vec4(0, 0, 0, 1))
-        return screen;
-    const Bounds clip = mesh.LocalBounds().Transformed(localToClip);
     const Vec2 half = screen.Centre();
-    return screen.Intersection({(Vec2(clip.min) + 1.0f) * half, (Vec2(clip.max) + 1.0f) * half});
+    if (glm::row(localToClip, 3) == Vec4(0, 0, 0, 1)) {
+        const Bounds clip = mesh.LocalBounds().Transformed(localToClip);
+        return screen.Intersection({(Vec2(clip.min) + 1.0f) * half, (Vec2(clip.max) + 1.0f) * half});
+    }
+    const Bounds local = mesh.LocalBounds();
+    Rect box{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                         corner & 4 ? local.max.z : local.min.z);
+        const Vec4 clip = localToClip * Vec4(point, 1);
+        if (!(clip.w > 1e-6f))
+            return screen;
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * half;
+        box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+    }
+    return screen.Intersection(box);
 }
 
 // The inverse transpose but for its scale, which unlike it exists for a flattened object too.

@@ -16,6 +16,8 @@ class FrameComposer {
 public:
     // Valid until the next call, and for as long as no material changes.
     const DrawList& Compose();
+    // What the last call gave.
+    const DrawList& Composed() const { return _list; }
 
     GlyphCache& Glyphs() { return _glyphs; }
 

@@ -45,9 +45,9 @@ void Renderer::DrawFrame(const Viewport& column) {
     _state->drawCalls = _state->device.Draw(_state->composer.Compose(), _state->composer.Glyphs(), column);
 }
 
-void Renderer::DrawFrameWhole(const Viewport& column) {
+void Renderer::DrawLastFrameWhole(const Viewport& column) {
     _state->drawCalls =
-        _state->device.Draw(_state->composer.Compose(), _state->composer.Glyphs(), column, GlDevice::Pictures::Ignore);
+        _state->device.Draw(_state->composer.Composed(), _state->composer.Glyphs(), column, GlDevice::Pictures::Ignore);
 }
 
 bool Renderer::TryDrawFrame(const Viewport& column) {

@@ -46,9 +46,9 @@ public:
     // The cameras, then the overlay, into `column`, which has the size of the `Screen`. The rest of the framebuffer
     // gets a calm colour.
     void DrawFrame(const Viewport& column);
-    // As `DrawFrame`, but all of it in place, none from the pictures of its backdrop, which it leaves for the next
-    // frame as they were: what a frame draws over them should look the same.
-    void DrawFrameWhole(const Viewport& column);
+    // The frame that was drawn last once more, all of it in place, none from the pictures of its backdrop, which it
+    // leaves for the next frame as they were: what a frame draws over them should look the same.
+    void DrawLastFrameWhole(const Viewport& column);
 
     // Like `DrawFrame` when that would have the driver compile no shader that no frame before needed. Else it has
     // them compiled on another thread (where it cannot, the first of them here), leaves the framebuffer of no use to

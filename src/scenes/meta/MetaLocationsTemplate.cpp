@@ -48,7 +48,8 @@ Camera& AddLocationsCamera(SceneObject& environment) {
                                                              .nearClip = 10,
                                                              .farClip = 80,
                                                              .depth = 1,
-                                                             .cullingMask = Layers::Mask(MetaLayer())});
+                                                             .cullingMask = Layers::Mask(MetaLayer()),
+                                                             .isBackdrop = true});
     eye.AddComponent<MetaLocationCamera>(camera, 3.92f, LeastHalfHeight);
     return camera;
 }

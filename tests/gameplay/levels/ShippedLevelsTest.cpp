@@ -125,7 +125,7 @@ TEST_F(ShippedLevelsTest, ABoardDrawnOverItsPictureLooksAsIfDrawnWholeWhilePlate
             host.RunFrame();
             const Snapshot shot = host.Shoot();
             const int drawCalls = host.DrawCalls();
-            const Snapshot whole = host.ShootWhole();
+            const Snapshot whole = host.ShootAgainWhole();
             overPicture += drawCalls != host.DrawCalls();
             const auto isAlike = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= 2; };
             ASSERT_EQ(std::ranges::mismatch(shot.pixels, whole.pixels, isAlike).in1, shot.pixels.end())
