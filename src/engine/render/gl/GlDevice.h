@@ -19,6 +19,8 @@ class GlDevice {
 public:
     GlDevice();
 
+    // `Ignore` draws the frame whole in place, and leaves the pictures and what they remember as they were: for a check
+    // that a frame drawn over them looks as it should.
     enum class Pictures { Use, Ignore };
 
     // Gives the number of draw calls.
