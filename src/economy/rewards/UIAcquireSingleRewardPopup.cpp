@@ -5,12 +5,6 @@
 
 namespace pindra::economy {
 
-namespace {
-
-constexpr Seconds WaitBeforeFlight = 0.65s;
-
-} // namespace
-
 void UIAcquireSingleRewardPopup::OnEnable() {
     _parts.flyInstancerCoins->Enable();
     _parts.flyInstancerLives->Enable();
@@ -66,7 +60,7 @@ void UIAcquireSingleRewardPopup::ShowBooster(const BoosterCountConfig& booster) 
 
 Task<> UIAcquireSingleRewardPopup::CoAnimate(Ref<UIFlyInstancerWrapper> wrapper, std::function<void()> acquire) {
     wrapper->Object().SetActive(true);
-    co_await Delay(WaitBeforeFlight);
+    co_await Delay(RewardShownBeforeFlight);
 
     wrapper->EffectBeforeAddCurrency();
     if (acquire)

@@ -6,6 +6,9 @@
 
 namespace pindra::economy {
 
+// How long a reward card shows what it gives before the reward flies off it, so that the player sees what flies.
+inline constexpr Seconds RewardShownBeforeFlight = 0.65s;
+
 // Ties a burst of icons to a counter. The reward is granted as the icons leave, and the counter keeps its old value
 // until the first of them arrives.
 class UIFlyInstancerWrapper : public Component {

@@ -5,13 +5,6 @@
 
 namespace pindra::monetisation {
 
-namespace {
-
-// As long as a single reward waits, so that the player sees what flies.
-constexpr Seconds WaitBeforeFlight = 0.65s;
-
-} // namespace
-
 void UIWinStreakRewardPopup::OnEnable() {
     _parts.flyInstancerCoins->Enable();
     _parts.buttonCollect->OnClick.Subscribe(WhileEnabled(),
@@ -45,7 +38,7 @@ void UIWinStreakRewardPopup::SetData(const std::any& data) {
 }
 
 Task<> UIWinStreakRewardPopup::CoAnimate(int shown) {
-    co_await Delay(WaitBeforeFlight);
+    co_await Delay(economy::RewardShownBeforeFlight);
     if (shown != _shownCount || !_acquire)
         co_return;
     _parts.flyInstancerCoins->EffectBeforeAddCurrency();
