@@ -99,7 +99,7 @@ private:
     bool AreChangesFew(const Viewport& column) const;
 
     Kept _pictured; // The backdrop that the picture shows.
-    Kept _last;     // The last frame's: a frame that changed little since it will likely stay so, and is worth a picture.
+    Kept _last; // The last frame's: a frame that changed little since it will likely stay so, and is worth a picture.
     bool _isDrawn = false;
     std::vector<Rect> _changes;
     Matching _matching;
