@@ -31,7 +31,7 @@ public:
     // Held to the track. The best score follows it upwards.
     void SetCurrentScore(int value);
 
-    // Whether the score lies above the milestone before it, joined or not.
+    // Whether the player is in the event with a score above the milestone before it.
     bool CanLoseWinStreakProgress() const;
 
     // Falls back to the milestone last reached, if the player has joined.

@@ -56,6 +56,13 @@ TEST_F(WinStreakTest, EachScoreHasItsStepAndFallsBackToItsMilestone) {
         Progression().LoseWinStreakProgress();
         EXPECT_EQ(Progression().CurrentScore(), afterLosing);
     }
+
+    // One who has left the event, or whose event has ended, keeps his score, and is not warned of a loss.
+    Progression().SetCurrentScore(4);
+    Streak().Join(false);
+    EXPECT_FALSE(Progression().CanLoseWinStreakProgress());
+    Progression().LoseWinStreakProgress();
+    EXPECT_EQ(Progression().CurrentScore(), 4);
 }
 
 TEST_F(WinStreakTest, MilestonesPayOnceInOneWriteAndOnlyAfterJoining) {
