@@ -128,10 +128,15 @@ void WinStreakActivation::BeginPause(DateTime start) {
     _service->Progression().SettleScoreOfEndedEvent();
 }
 
+// A period that has run out has nothing left to count down. Only a pause lasts past its end, while it holds on for the
+// player to collect what his event won, and until the streak's screen lets it go.
 std::optional<TimeSpan> WinStreakActivation::TryGetActiveExpireTime() const {
     if (_state == ActivationState::None)
         return std::nullopt;
-    return (_state == ActivationState::Active ? _timerActiveState : _timerInactiveState)->GetDurationUntilEnd();
+    const ExpireTimer& timer = _state == ActivationState::Active ? *_timerActiveState : *_timerInactiveState;
+    if (!timer.IsTimerInProgress())
+        return std::nullopt;
+    return timer.GetDurationUntilEnd();
 }
 
 void WinStreakActivation::SetCurrentActivationState(ActivationState value) {

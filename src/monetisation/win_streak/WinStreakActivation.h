@@ -38,7 +38,7 @@ public:
     // them before it lets the next event begin.
     bool IsOwingRewards() const;
 
-    // Of the event or the pause; zero once it has run out.
+    // Of the event or the pause; none once it has run out.
     std::optional<TimeSpan> TryGetActiveExpireTime() const;
 
     // The zero date-time when there is none.

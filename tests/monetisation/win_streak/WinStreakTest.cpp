@@ -176,6 +176,7 @@ TEST_F(WinStreakTest, AMilestonePaysWhatItsOwnEventShowedAfterAnyAbsence) {
 
         Boot(*Streak().TryGetActiveExpireTime() + cyclesAway * 605s + 300s);
         EXPECT_EQ(Activation().CurrentActivationState(), Inactive);
+        EXPECT_EQ(Streak().TryGetActiveExpireTime(), std::nullopt);
         EXPECT_EQ(CollectCoins(), held % 2 == 0 ? 1 : 2);
 
         EXPECT_TRUE(Activation().HandleActivation());
