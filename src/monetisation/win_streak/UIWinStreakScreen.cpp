@@ -55,6 +55,13 @@ void UIWinStreakScreen::FollowService() {
     streak->Progression().EventCurrentScoreUpdated.Subscribe(_whileFollowing, [this](int score) {
         UpdateViewProgression(score, _context.HeldOccasionsCount, _context.BestScore);
     });
+
+    // An event that begins while the screen is open, as the pause lets go once its rewards are paid, shows its own
+    // rewards on the track rather than those of the event that the screen opened on.
+    streak->EventHeldOccasionsCountUpdated.Subscribe(_whileFollowing, [this, streak](int held) {
+        _context.HeldOccasionsCount = held;
+        UpdateViewProgression(streak->Progression().CurrentScore(), held, _context.BestScore);
+    });
 }
 
 void UIWinStreakScreen::UpdateIsJoinedContent(bool isJoined) {
