@@ -74,6 +74,10 @@ int WinStreakProgression::ScoredOccasion() const {
     return IsOver() ? SubtractToZero(held, 1) : held;
 }
 
+int WinStreakProgression::TrackOccasion() const {
+    return _service->Activation().IsOwingRewards() ? ScoredOccasion() : _service->Activation().HeldOccasionsCount();
+}
+
 std::optional<WinStreakProgression::MilestoneReward> WinStreakProgression::GetNextReward() const {
     const auto& milestones = _track->Milestones;
     const auto next = std::ranges::find_if(milestones, [this](const MilestoneConfig& milestone) {

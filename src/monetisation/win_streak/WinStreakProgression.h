@@ -58,6 +58,10 @@ public:
     // The first of them, with its milestone.
     std::optional<MilestoneReward> GetNextReward() const;
 
+    // The held count that picks the prizes that the track shows: those of the ended event while the pause still owes
+    // its rewards, else those of the event that runs or comes next.
+    int TrackOccasion() const;
+
     // Grants that milestone's reward, if it is still due, and moves past it in the same write, so that a reward is paid
     // once however the payout is broken off. Once the pause has paid the last, the score starts again from 0.
     bool TryAcquireReward(int milestoneScore);
