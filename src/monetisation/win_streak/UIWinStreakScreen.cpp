@@ -40,7 +40,15 @@ void UIWinStreakScreen::ShowContext() {
 
     UpdateIsJoinedContent(_context.IsUserJoined);
     UpdateActivationState(_context.CurrentActivationState);
-    UpdateViewProgression(_context.CurrentScore, _context.HeldOccasionsCount, _context.BestScore);
+    UpdateViewProgression(_context.CurrentScore, TrackOccasion(), _context.BestScore);
+}
+
+// A preview keeps to its made-up count. The live screen prices the track as the service does, also when an event
+// begins under it, as the pause lets go once its rewards are paid.
+int UIWinStreakScreen::TrackOccasion() const {
+    WinStreakService* const streak =
+        _context.IsHandleWinStreakEventsAndCalls ? FindService<WinStreakService>() : nullptr;
+    return streak ? streak->Progression().TrackOccasion() : _context.HeldOccasionsCount;
 }
 
 void UIWinStreakScreen::FollowService() {
@@ -52,8 +60,10 @@ void UIWinStreakScreen::FollowService() {
                                                [this](bool isJoined) { UpdateIsJoinedContent(isJoined); });
     streak->EventActivationStateUpdated.Subscribe(_whileFollowing,
                                                   [this](auto state) { UpdateActivationState(state); });
-    streak->Progression().EventCurrentScoreUpdated.Subscribe(_whileFollowing, [this](int score) {
-        UpdateViewProgression(score, _context.HeldOccasionsCount, _context.BestScore);
+    streak->Progression().EventCurrentScoreUpdated.Subscribe(
+        _whileFollowing, [this](int score) { UpdateViewProgression(score, TrackOccasion(), _context.BestScore); });
+    streak->EventHeldOccasionsCountUpdated.Subscribe(_whileFollowing, [this, streak](int) {
+        UpdateViewProgression(streak->Progression().CurrentScore(), TrackOccasion(), _context.BestScore);
     });
 }
 

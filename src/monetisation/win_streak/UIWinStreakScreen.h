@@ -47,6 +47,7 @@ private:
 
     void ShowContext();
     void FollowService();
+    int TrackOccasion() const;
     void UpdateIsJoinedContent(bool isJoined);
     void UpdateActivationState(WinStreakActivation::ActivationState state);
 

@@ -57,20 +57,24 @@ void WinStreakActivation::TakeDueSteps() {
         return;
 
     const Preferences::Transaction wholeSteps;
-    for (bool isFirst = true; !CurrentTimer().IsTimerInProgress(); isFirst = false) {
-        // A pause holds on while its event's rewards wait to be shown, each as it is paid; the next event then begins
-        // at the time that it was due, so the days keep their times.
-        if (_state == ActivationState::Inactive && _service->Progression().GetNextReward())
-            break;
+    for (bool isFirst = true; !CurrentTimer().IsTimerInProgress() && !IsOwingRewards(); isFirst = false) {
         const DateTime ended = CurrentTimer().HasActualEndTime() ? CurrentTimer().GetEndTime() : _clock->Now();
         if (_state == ActivationState::Active)
             BeginPause(ended);
         else
             BeginEvent(ended);
-        if (isFirst)
+        // The count of events prices the rewards that the pause holds: the events skipped are counted once they are
+        // paid, as the pause lets go, so that a milestone pays what its own event showed however long the absence.
+        if (isFirst && !IsOwingRewards())
             SkipWholeCycles();
     }
     _isScreenDue = true;
+}
+
+// A pause holds on while its event's rewards wait to be shown, each as it is paid; the next event then begins at the
+// time that it was due, so the days keep their times.
+bool WinStreakActivation::IsOwingRewards() const {
+    return _state == ActivationState::Inactive && _service->Progression().GetNextReward().has_value();
 }
 
 // After a long absence, the cycles that ran their course meanwhile are counted at once rather than one by one. Only
@@ -124,10 +128,15 @@ void WinStreakActivation::BeginPause(DateTime start) {
     _service->Progression().SettleScoreOfEndedEvent();
 }
 
+// A period that has run out has nothing left to count down. Only a pause lasts past its end, while it holds on for the
+// player to collect what his event won, and until the streak's screen lets it go.
 std::optional<TimeSpan> WinStreakActivation::TryGetActiveExpireTime() const {
     if (_state == ActivationState::None)
         return std::nullopt;
-    return (_state == ActivationState::Active ? _timerActiveState : _timerInactiveState)->GetDurationUntilEnd();
+    const ExpireTimer& timer = _state == ActivationState::Active ? *_timerActiveState : *_timerInactiveState;
+    if (!timer.IsTimerInProgress())
+        return std::nullopt;
+    return timer.GetDurationUntilEnd();
 }
 
 void WinStreakActivation::SetCurrentActivationState(ActivationState value) {

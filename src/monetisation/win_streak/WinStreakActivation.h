@@ -34,7 +34,11 @@ public:
     bool IsScreenDue() const { return _isScreenDue; }
     void NoteScreenShown() { _isScreenDue = false; }
 
-    // Of the event or the pause; zero once it has run out.
+    // A pause that still owes rewards of the event before it, as when its screen was put off past a restart, shows
+    // them before it lets the next event begin.
+    bool IsOwingRewards() const;
+
+    // Of the event or the pause; none once it has run out.
     std::optional<TimeSpan> TryGetActiveExpireTime() const;
 
     // The zero date-time when there is none.

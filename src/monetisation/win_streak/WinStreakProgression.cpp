@@ -34,8 +34,10 @@ void WinStreakProgression::SetCurrentScore(int value) {
     Data().BestScore.SetValue(std::max(BestScore(), CurrentScore()));
 }
 
+// Only a player in the running event loses anything: one who has left it, or whose event has ended, keeps his score,
+// so he is not warned.
 bool WinStreakProgression::CanLoseWinStreakProgress() const {
-    return _service->Activation().IsWinStreakEnabled() &&
+    return _service->Activation().IsWinStreakEnabled() && _service->IsUserJoined() &&
            GetMilestonesByScore(CurrentScore()).from.Score < CurrentScore();
 }
 
@@ -70,6 +72,10 @@ bool WinStreakProgression::IsOver() const {
 int WinStreakProgression::ScoredOccasion() const {
     const int held = _service->Activation().HeldOccasionsCount();
     return IsOver() ? SubtractToZero(held, 1) : held;
+}
+
+int WinStreakProgression::TrackOccasion() const {
+    return _service->Activation().IsOwingRewards() ? ScoredOccasion() : _service->Activation().HeldOccasionsCount();
 }
 
 std::optional<WinStreakProgression::MilestoneReward> WinStreakProgression::GetNextReward() const {

@@ -31,7 +31,7 @@ public:
     // Held to the track. The best score follows it upwards.
     void SetCurrentScore(int value);
 
-    // Whether the score lies above the milestone before it, joined or not.
+    // Whether the player is in the event with a score above the milestone before it.
     bool CanLoseWinStreakProgress() const;
 
     // Falls back to the milestone last reached, if the player has joined.
@@ -57,6 +57,10 @@ public:
 
     // The first of them, with its milestone.
     std::optional<MilestoneReward> GetNextReward() const;
+
+    // The held count that picks the prizes that the track shows: those of the ended event while the pause still owes
+    // its rewards, else those of the event that runs or comes next.
+    int TrackOccasion() const;
 
     // Grants that milestone's reward, if it is still due, and moves past it in the same write, so that a reward is paid
     // once however the payout is broken off. Once the pause has paid the last, the score starts again from 0.

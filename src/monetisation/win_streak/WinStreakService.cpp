@@ -9,6 +9,8 @@ void WinStreakService::Load(const SaveLoadService& saveLoadService, IDateTimeSer
     _model = saveLoadService.GetSaveModel<SaveModelWinStreak>();
     _joined =
         _model->Data().IsUserJoined.ValueChanged.Subscribe([this] { EventIsUserJoinedUpdated.Raise(IsUserJoined()); });
+    _held = _model->Data().HeldOccasionsCount.ValueChanged.Subscribe(
+        [this] { EventHeldOccasionsCountUpdated.Raise(_activation.HeldOccasionsCount()); });
 
     const WinStreakConfig& config = economy::EconomicsConfig::Current().WinStreakConfig;
     _activation.Initialize(*this, dateTimeService, progressLevelService, config, *_model);
@@ -20,6 +22,7 @@ void WinStreakService::Load(const SaveLoadService& saveLoadService, IDateTimeSer
 
 void WinStreakService::UnLoad() {
     _joined.End();
+    _held.End();
     _activation.DeInitialize();
     _progression.DeInitialize();
 }

@@ -15,6 +15,9 @@ public:
     // The event or the pause has run out while the game runs, and the cycle has moved on.
     Event<> EventAnyActivationTimerCompleted;
 
+    // Events that have ended, which pick the rewards of the track; with the new count.
+    Event<int> EventHeldOccasionsCountUpdated;
+
     void Load(const SaveLoadService& saveLoadService, IDateTimeService& dateTimeService,
               economy::ProgressLevelService& progressLevelService);
     void UnLoad();
@@ -32,6 +35,7 @@ private:
     WinStreakActivation _activation;
     WinStreakProgression _progression;
     Subscription _joined;
+    Subscription _held;
 };
 
 } // namespace pindra::monetisation

@@ -29,18 +29,20 @@ void UIWidgetWinStreakButton::UpdateContent() {
         return;
     }
 
+    const WinStreakProgression& progression = streak.Progression();
+    const auto rewardsCount = std::ssize(progression.GetAllCurrentRewards());
+
+    // Rewards that wait are collected on the streak's screen, in the pause too.
     const auto state = streak.Activation().CurrentActivationState();
     _parts.contentButton->SetActive(state != None);
-    _parts.buttonOpenWinStreak->SetInteractable(state == Active);
+    _parts.buttonOpenWinStreak->SetInteractable(state == Active || rewardsCount > 0);
 
-    const WinStreakProgression& progression = streak.Progression();
     _parts.contentScore->SetActive(progression.CurrentScore() > 0);
     _parts.textCurrentScore->SetNumber(progression.CurrentScore());
 
     const auto [current, total] = progression.GetCurrentProgressBetweenMilestones();
     _parts.textProgressBetweenMilestones->SetText(fmt::format("{}/{}", current, total));
 
-    const auto rewardsCount = std::ssize(progression.GetAllCurrentRewards());
     _parts.contentRewardsCount->SetActive(rewardsCount > 0);
     _parts.textRewardsCount->SetNumber(rewardsCount);
 }

@@ -56,6 +56,13 @@ TEST_F(WinStreakTest, EachScoreHasItsStepAndFallsBackToItsMilestone) {
         Progression().LoseWinStreakProgress();
         EXPECT_EQ(Progression().CurrentScore(), afterLosing);
     }
+
+    // One who has left the event, or whose event has ended, keeps his score, and is not warned of a loss.
+    Progression().SetCurrentScore(4);
+    Streak().Join(false);
+    EXPECT_FALSE(Progression().CanLoseWinStreakProgress());
+    Progression().LoseWinStreakProgress();
+    EXPECT_EQ(Progression().CurrentScore(), 4);
 }
 
 TEST_F(WinStreakTest, MilestonesPayOnceInOneWriteAndOnlyAfterJoining) {
@@ -153,6 +160,29 @@ TEST_F(WinStreakTest, TheCycleKeepsToItsTimesWhetherTheGameRunsOrNot) {
     EXPECT_EQ(Activation().ActiveStateEndTime(), firstEnd + 11 * 605s);
     EXPECT_EQ(Activation().HeldOccasionsCount(), 11);
     EXPECT_EQ(Progression().CurrentScore(), 0);
+}
+
+// However long the player stays away, a milestone pays what the event that he won it in showed; the pause that holds
+// it has no time left to show, and once paid it counts the events that ran meanwhile.
+TEST_F(WinStreakTest, AMilestonePaysWhatItsOwnEventShowedAfterAnyAbsence) {
+    Activation().HandleActivation();
+    for (const int cyclesAway : {1, 2, 3}) {
+        SCOPED_TRACE(cyclesAway);
+        Activation().NoteScreenShown();
+        ASSERT_EQ(Activation().CurrentActivationState(), Active);
+        const int held = Activation().HeldOccasionsCount();
+        Streak().Join(true);
+        Win(3);
+
+        Boot(*Streak().TryGetActiveExpireTime() + cyclesAway * 605s + 300s);
+        EXPECT_EQ(Activation().CurrentActivationState(), Inactive);
+        EXPECT_EQ(Streak().TryGetActiveExpireTime(), std::nullopt);
+        EXPECT_EQ(CollectCoins(), held % 2 == 0 ? 1 : 2);
+
+        EXPECT_TRUE(Activation().HandleActivation());
+        EXPECT_EQ(Activation().HeldOccasionsCount(), held + 1 + cyclesAway);
+        EXPECT_EQ(Streak().TryGetActiveExpireTime(), 305s);
+    }
 }
 
 // A record from elsewhere may hold any count of events. The debug panel's end, too, ends a period at once.

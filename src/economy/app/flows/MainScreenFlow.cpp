@@ -29,13 +29,6 @@ void OpenWinStreakScreen(WinStreakService& streak) {
                                });
 }
 
-// A pause that still owes rewards of the event before it, as when its screen was put off past a restart, shows them
-// before it lets the next event begin.
-bool IsOwingRewards(WinStreakService& streak) {
-    return streak.Activation().CurrentActivationState() == WinStreakActivation::ActivationState::Inactive &&
-           streak.Progression().GetNextReward().has_value();
-}
-
 } // namespace
 
 Task<> EconomicsApp::AsyncEnterMainScreen(bool isSkipOffers, Step funcBeforeDailyOffer) {
@@ -86,7 +79,7 @@ Task<> EconomicsApp::AsyncHandleWinStreak(bool isForceShowWinStreakScreen) {
 
     if (!isForceShowWinStreakScreen &&
         !(co_await _whereabouts.AsyncWaitForTurn(WaitTimeBeforeShow, ScreenName::MainScreen) &&
-          (activation.IsScreenDue() || IsOwingRewards(streak))))
+          (activation.IsScreenDue() || activation.IsOwingRewards())))
         co_return;
 
     activation.NoteScreenShown();
