@@ -12,8 +12,8 @@
 namespace pindra::tools {
 namespace {
 
+// The next start begins at the same moment as the run before it, so that no timer gives a life meanwhile.
 constexpr char Morning[] = "2027-03-01T12:00:00";
-constexpr char LaterThatMorning[] = "2027-03-01T12:05:00";
 constexpr std::int64_t StartLevel = 51;
 constexpr std::int64_t StartCoins = 300;
 constexpr std::int64_t StartLives = 3;
@@ -55,6 +55,7 @@ struct Outcome {
 struct Scenario {
     std::string name;
     std::int64_t score = 0; // Of the win streak, joined.
+    std::int64_t lives = StartLives;
     std::vector<std::string> setUp;
     std::vector<std::string> event;
 
@@ -62,13 +63,13 @@ struct Scenario {
     std::function<void(const Outcome& outcome, const Outcome& whole)> check;
 };
 
-Json StartingPreferences(std::int64_t score) {
+Json StartingPreferences(std::int64_t score, std::int64_t lives) {
     const auto text = [](const Json& record) { return Json(record.dump()); };
     const auto value = [](const Json& value) { return Json{{"Value", value}}; };
     return {
         {"VosselGDPR", 1},
         {"LevelNumber", StartLevel},
-        {"Lives", StartLives},
+        {"Lives", lives},
         {"SaveDataCoins", text({{"Coins", value(StartCoins)}, {"Version", "1.0"}})},
         {"SaveDataAds", text({{"IsNoAdsActivated", value(true)}, {"Version", "1.0"}})},
         {"SaveDataProgressFeatures", text({{"LastSeenFeatureUnlockOnLevelNumber", value(999)}, {"Version", "1.0"}})},
@@ -127,7 +128,7 @@ public:
                         {"PINDRA_STOP_FOLDER", counted.DataFolder().string() + "/"},
                         {"PINDRA_STOP_AT_WRITE", ""},
                         {"PINDRA_WRITE_COUNT", countFile.string()}});
-        counted.Start(1, StartingPreferences(scenario.score), Morning);
+        counted.Start(1, StartingPreferences(scenario.score, scenario.lives), Morning);
         SetEnvironment({{"LD_PRELOAD", ""}, {"PINDRA_WRITE_COUNT", ""}});
         Play(counted, scenario.setUp);
         const std::int64_t first = WritesSoFar(countFile) + 1;
@@ -144,7 +145,7 @@ public:
             SetEnvironment({{"LD_PRELOAD", _library.string()},
                             {"PINDRA_STOP_FOLDER", game.DataFolder().string() + "/"},
                             {"PINDRA_STOP_AT_WRITE", std::to_string(write)}});
-            game.Start(1, StartingPreferences(scenario.score), Morning);
+            game.Start(1, StartingPreferences(scenario.score, scenario.lives), Morning);
             SetEnvironment({{"LD_PRELOAD", ""}, {"PINDRA_STOP_AT_WRITE", ""}});
             try {
                 Play(game, scenario.setUp);
@@ -176,7 +177,7 @@ private:
 
     // Once the next start has had its frames to settle what the last run left.
     Outcome StartAgain(Game& game, std::string_view where) {
-        game.Start(2, Json::object(), LaterThatMorning);
+        game.Start(2, Json::object(), Morning);
         game.Ask("wait 3");
         Outcome outcome{.state = game.State(), .reports = Reports(game)};
         RequireNoNegativeCount(outcome.state);
@@ -266,6 +267,19 @@ void SoakWithWriteKills(const SoakOptions& options) {
                    "press Restart", "until Pause", "wait 1"},
          .check = [](const Outcome& outcome,
                      const Outcome&) { RequireWholeForfeit(outcome, "game_restart_level", "level_restart"); }},
+        {.name = "lives refilled by a video",
+         .score = 6,
+         .lives = 0,
+         .setUp = {"until Play", "press Play", "until OutOfLivesPopup"},
+         .event = {"press RefillPerAds", "until AdClose", "press AdClose", "until Pause", "wait 1"},
+         .check =
+             [](const Outcome& outcome, const Outcome&) {
+                 const std::int64_t watched = outcome.Preference("Vossel.RewardedVideoCount");
+                 Require(outcome.Lives() == watched,
+                         fmt::format("{} videos watched, and {} lives", watched, outcome.Lives()));
+                 Require(outcome.Reported("virtual_currency_earn", {{"placement", "out_of_lives_ads"}}) <= watched,
+                         "the life reported without the video");
+             }},
     };
     for (const Scenario& scenario : scenarios) {
         const std::int64_t runs = runner.Run(scenario);
