@@ -26,6 +26,10 @@ void SoakWithMonkey(const SoakOptions& options);
 // value that had been saved: the level reached, the meta currency, and the coins of each purchase, exactly once.
 void SoakWithKills(const SoakOptions& options);
 
+// Kills the game before each write of a win, of a win with the roulette, of leaving a level and of restarting it. The
+// next start has all that the event earned or cost, or none of it, and no report of what it does not have.
+void SoakWithWriteKills(const SoakOptions& options);
+
 // Wins level after level in one run. Memory after the last stays within a tenth of memory after the baseline.
 void SoakWithLevels(const SoakOptions& options);
 

@@ -31,10 +31,10 @@ int main(int argc, char** argv) {
                 {"--levels", "N", "levels: how many to win in one run (300)", takeNumber(options.levels)},
                 {"--baseline", "N", "levels: the level after which memory is the yardstick (30)",
                  takeNumber(options.baseline)},
-                {"", "MODE", "monkey, kills or levels",
+                {"", "MODE", "monkey, kills, writes or levels",
                  [&](std::string_view text) {
                      mode = text;
-                     return mode == "monkey" || mode == "kills" || mode == "levels";
+                     return mode == "monkey" || mode == "kills" || mode == "writes" || mode == "levels";
                  }},
             },
     };
@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
                 tools::SoakWithMonkey(options);
             else if (mode == "kills")
                 tools::SoakWithKills(options);
+            else if (mode == "writes")
+                tools::SoakWithWriteKills(options);
             else
                 tools::SoakWithLevels(options);
             return 0;

@@ -44,6 +44,7 @@ void EconomicsApp::Setup() {
 }
 
 void EconomicsApp::StartApp() {
+    PayUncollectedWinReward();
     if (LevelNumber() < Config().ProgressLevelConfig.ShowMainScreenOnAppStartFromLeveNumber)
         StartCurrentLevel(true);
     else

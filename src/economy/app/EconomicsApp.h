@@ -122,6 +122,8 @@ private:
     Task<> AsyncTryShowUnlockedBooster(bool isCallFromLevelStart);
     Task<> AsyncTryShowEnterLevelOffer();
 
+    void CollectWinReward(int coinsCount, std::string_view analyticsPlacement);
+    void PayUncollectedWinReward();
     void LeaveWinScreen(int completedLevelNumber);
 
     static bool HasLifeToLose();

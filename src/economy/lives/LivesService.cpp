@@ -64,7 +64,10 @@ void LivesService::CheckInfinityOrRemoveLives(unsigned value, std::string_view a
         return;
     const int before = Lives();
     RemoveLives(value);
-    _analytics->SpendVirtualCurrency(AnalyticsValueKey::Lives, analyticsPlacement, before, Saturate(value));
+
+    // With no life left, nothing was spent and nothing is reported.
+    if (const int spent = before - Lives(); spent > 0)
+        _analytics->SpendVirtualCurrency(AnalyticsValueKey::Lives, analyticsPlacement, before, spent);
 }
 
 bool LivesService::CanRemoveLivesByFirstActionOnLevel() const {

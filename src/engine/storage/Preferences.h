@@ -40,7 +40,8 @@ void DeleteAll();
 bool Flush();
 
 // While one exists nothing is flushed, so the writes made meanwhile reach storage together or not at all. The
-// outermost flushes as it ends. It must not be held across a wait.
+// outermost flushes as it ends. Held across a wait, it holds back every write of the game meanwhile, so it is kept
+// over a wait only for the frames until a reward that is due is granted.
 class [[nodiscard]] Transaction {
 public:
     Transaction();

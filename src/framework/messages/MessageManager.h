@@ -6,8 +6,12 @@
 //
 // A dispatch works on the list as it stood at its start, so a handler that is unregistered meanwhile is still called
 // that once. A handler whose object or owner is gone never is, and needs no unregistering.
+//
+// What the handlers of one message write reaches storage in one write, so that a kill never parts what one event
+// earned or cost, and the reports that they send go out after it.
 
 #include "engine/core/RunLocal.h"
+#include "engine/storage/Preferences.h"
 #include "framework/Basics.h"
 
 #include <algorithm>
@@ -53,6 +57,7 @@ public:
 
     static void Dispatch(const T& message) {
         if (const std::shared_ptr<const List> snapshot = *_list) {
+            const engine::Preferences::Transaction asOneWrite;
             for (const Entry& entry : *snapshot) {
                 if (entry.owner.IsAlive())
                     entry.callback(message);

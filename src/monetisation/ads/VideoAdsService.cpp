@@ -2,6 +2,7 @@
 
 #include "economy/app/PanelNames.h"
 #include "economy/config/EconomicsConfig.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "framework/messages/MessageManager.h"
 #include "framework/ui/UI.h"
@@ -84,6 +85,13 @@ Task<RewardAdsAns> VideoAdsService::AsyncShowRewarded(std::string placement) {
 
     UI::Instance()->OpenPopup(LoadingPopup);
     _isAdClosedReward = _isAdRewardedReward = _isAdShowFailedReward = false;
+    _isShowingRewarded = true;
+    const ScopeExit neverHeldBeyondTheShow([self = Ref(this)] {
+        if (self) {
+            self->_isShowingRewarded = false;
+            self->_writesHeldUntilPaid.reset();
+        }
+    });
     if (IsSkipAds()) {
         co_await Delay(SkippedAdLength);
         OnRewardVideoAdRewarded();
@@ -98,7 +106,8 @@ Task<RewardAdsAns> VideoAdsService::AsyncShowRewarded(std::string placement) {
     if (_isAdRewardedReward)
         SetupTimeNextInterstitialAllowed(true);
     UI::Instance()->ClosePopup(LoadingPopup);
-    co_return RewardAdsAns{_isAdRewardedReward};
+    co_return RewardAdsAns{.IsRewarded = _isAdRewardedReward,
+                           .WritesHeldUntilPaid = std::exchange(_writesHeldUntilPaid, nullptr)};
 }
 
 void VideoAdsService::OnAdClosed(AdType adType) {
@@ -117,7 +126,10 @@ void VideoAdsService::OnAdShowFailed(AdType adType) {
         _isAdCompletedInterstitial = _isAdShowFailedInterstitial = true;
 }
 
+// The advertising layer has counted the video, and that count waits for the reward.
 void VideoAdsService::OnRewardVideoAdRewarded() {
+    if (_isShowingRewarded && !_writesHeldUntilPaid)
+        _writesHeldUntilPaid = std::make_shared<const Preferences::Transaction>();
     _isAdRewardedReward = true;
     ResolveService<AnalyticsWrapperService>().AdsCompleteShowRewarded(VosselWrapper::RewardPlacement());
 }

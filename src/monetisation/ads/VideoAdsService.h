@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/RunLocal.h"
+#include "engine/storage/Preferences.h"
 #include "framework/app/App.h"
 #include "sdk/advertising/AdType.h"
 
+#include <memory>
 #include <string>
 
 namespace pindra::monetisation {
@@ -14,6 +16,10 @@ struct InterAdsAns {
 
 struct RewardAdsAns {
     bool IsRewarded = false;
+
+    // A watched video is saved with what it pays: nothing reaches storage until the last copy of a rewarded answer
+    // ends, so the caller keeps the answer while it grants the reward.
+    std::shared_ptr<const Preferences::Transaction> WritesHeldUntilPaid;
 };
 
 struct MessageVideoAdsShownInterstitialSuccessfully {};
@@ -59,6 +65,10 @@ private:
     bool _isAdClosedReward = false;
     bool _isAdRewardedReward = false;
     bool _isAdShowFailedReward = false;
+
+    // From the reward until the answer takes it over.
+    bool _isShowingRewarded = false;
+    std::shared_ptr<const Preferences::Transaction> _writesHeldUntilPaid;
     LifetimeScope _whileLoaded;
 };
 

@@ -14,7 +14,7 @@ void StoreService::Load(IDateTimeService& dateTimeService, const SaveLoadService
                         ProgressLevelService& progressLevelService) {
     _purchasesController.Setup(StoreConfig());
     _messages = _purchasesController.EventCanShowMessagePopup.Subscribe(
-        [this](PurchaseResultMessageType messageType) { AsyncShowMessagePopup(messageType).Forget(); });
+        [this](PurchaseResultMessageType messageType) { ShowMessagePopup(messageType); });
     _offersController.Initialize(StoreConfig(), dateTimeService, *saveLoadService.GetSaveModel<SaveModelOffers>(),
                                  progressLevelService);
 }

@@ -35,6 +35,9 @@ public:
         return _purchasesController.TryGetProductById(id);
     }
 
+    // The toast that tells the player of a purchase's outcome, once no loading screen hides it.
+    void ShowMessagePopup(PurchaseResultMessageType messageType) const { AsyncShowMessagePopup(messageType).Forget(); }
+
 private:
     Task<> AsyncShowMessagePopup(PurchaseResultMessageType messageType) const;
 

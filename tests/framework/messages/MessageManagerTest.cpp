@@ -1,5 +1,6 @@
 #include "framework/messages/MessageManager.h"
 
+#include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace pindra::tests {
@@ -77,6 +78,25 @@ TEST_F(MessageBusTest, AFailingHandlerEndsTheDispatchAndReachesTheSender) {
     b.then = [](const Ping&) { throw std::runtime_error("trouble"); };
     EXPECT_THROW(Send(), std::runtime_error);
     EXPECT_EQ(trace, "ab");
+}
+
+// A kill never keeps what one handler saved of an event and loses what another did, and the reports wait for both.
+TEST_F(MessageBusTest, WhatTheHandlersOfOneMessageWriteIsSavedInOneWrite) {
+    std::vector<std::vector<std::string>> writes;
+    const Subscription watch = Preferences::Flushed().Subscribe([&](const auto& keys) { writes.push_back(keys); });
+    std::vector<std::vector<std::string>> savedWhenReported;
+    a.then = [&](const Ping&) {
+        Preferences::SetInt("level", 2);
+        Preferences::Flush();
+        Preferences::AfterSaved([&] { savedWhenReported = writes; });
+    };
+    c.then = [](const Ping&) {
+        Preferences::SetInt("streak", 1);
+        Preferences::Flush();
+    };
+    EXPECT_EQ(Send(), "abc");
+    EXPECT_THAT(writes, ElementsAre(ElementsAre("level", "streak")));
+    EXPECT_EQ(savedWhenReported, writes);
 }
 
 } // namespace

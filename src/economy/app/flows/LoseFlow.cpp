@@ -3,6 +3,7 @@
 #include "economy/app/flows/LevelPause.h"
 #include "economy/lives/LivesService.h"
 #include "economy/lives/UILoseLivePopup.h"
+#include "engine/storage/Preferences.h"
 #include "framework/ui/UI.h"
 #include "monetisation/ads/BannerAdsService.h"
 #include "monetisation/analytics/AnalyticsKeys.h"
@@ -101,9 +102,13 @@ void EconomicsApp::LoseLivePopupLeaveAndGiveUp(bool isCloseLoseLivePopup, std::s
     if (isCloseLoseLivePopup)
         LoseLivePopupClose();
 
-    _analytics->GameLeaveLevel();
-    if (ResolveService<LivesService>().CanRemoveLivesByFirstActionOnLevel())
-        ForfeitAttempt(AnalyticsValueKey::LevelExit);
+    {
+        // The report waits for the life and the streak that leaving costs.
+        const Preferences::Transaction leaveAndItsCost;
+        _analytics->GameLeaveLevel();
+        if (ResolveService<LivesService>().CanRemoveLivesByFirstActionOnLevel())
+            ForfeitAttempt(AnalyticsValueKey::LevelExit);
+    }
     ResolveService<BannerAdsService>().HideBanner();
 
     Step interstitial;
@@ -117,6 +122,7 @@ void EconomicsApp::LoseLivePopupLeaveAndGiveUp(bool isCloseLoseLivePopup, std::s
 }
 
 void EconomicsApp::ForfeitAttempt(std::string_view analyticsPlacement) {
+    const Preferences::Transaction streakAndLife;
     Streak().LoseWinStreakProgress();
     ResolveService<LivesService>().CheckInfinityOrRemoveLives(1, analyticsPlacement);
 }

@@ -32,7 +32,7 @@ void EconomicsApp::RefillLivesPerCoins() {
 }
 
 Task<> EconomicsApp::AsyncRefillLivesPerAds() {
-    if ((co_await AsyncShowRewarded(AdsPlacementKey::RewardedLifeRecovery)).IsRewarded)
+    if (const RewardAdsAns ad = co_await AsyncShowRewarded(AdsPlacementKey::RewardedLifeRecovery); ad.IsRewarded)
         RefillLives(Config().LivesConfig.RefillLivesPerAds, AnalyticsValueKey::OutOfLivesAds);
 }
 
@@ -93,7 +93,10 @@ void EconomicsApp::AcquireBoosterPerCoins(std::string_view boosterId) {
 // A video that was watched pays, even if the level ended meanwhile.
 Task<> EconomicsApp::AsyncAcquireBoosterPerAds(std::string boosterId) {
     const BoosterEntryConfig* const booster = Config().BoostersConfig.Find(boosterId);
-    if (!booster || !(co_await AsyncShowRewarded(AdsPlacementKey::GetBoostRewardedPlacement(boosterId))).IsRewarded)
+    if (!booster)
+        co_return;
+    const RewardAdsAns ad = co_await AsyncShowRewarded(AdsPlacementKey::GetBoostRewardedPlacement(boosterId));
+    if (!ad.IsRewarded)
         co_return;
 
     EconomicsUtility::EarnBooster(boosterId, booster->CountToAcquire,

@@ -22,6 +22,9 @@ namespace {
 // For the coins to fly into the counter.
 constexpr auto CoinEffectTime = 1850ms;
 
+// The level whose win screen has not paid yet. Saved with the win, and taken with the coins.
+constexpr char UncollectedWinKey[] = "UncollectedWinLevelNumber";
+
 // True once for each building that has become affordable.
 bool TrySeeNewBuildingToComplete() {
     auto& locations = ResolveService<meta::MetaLocationsService>();
@@ -37,11 +40,13 @@ void EconomicsApp::WinLevel() {
 
     _whereabouts.MoveTo(Place::WinScreen);
     ResolveService<BannerAdsService>().HideBanner();
-    _analytics->GameCompleteLevel();
 
     const int completed = LevelNumber();
     {
+        // The report goes out once the level has moved on, and names the level won.
         const Preferences::Transaction asOneWrite;
+        _analytics->GameCompleteLevel();
+        Preferences::SetInt(UncollectedWinKey, completed);
         ResolveService<StoreService>().Offers().OffersEnterLevel().HandleCompletedLevel(completed);
         ResolveService<ProgressLevelService>().IncrementLevel();
         ResolveService<meta::MetaCurrencyService>().TryAddMetaCurrencyReward(completed);
@@ -71,7 +76,10 @@ Task<bool> EconomicsApp::AsyncTryMultiplyRewardByRoulette(int selectedIndex, int
                                                           Action actionBeforeAddCoins) {
     if (!_whereabouts.IsAt(Place::WinScreen))
         co_return false;
-    if (!isSkipAds && !(co_await AsyncShowRewarded(AdsPlacementKey::RewardedWinGetXCoins)).IsRewarded)
+    RewardAdsAns ad{.IsRewarded = true};
+    if (!isSkipAds)
+        ad = co_await AsyncShowRewarded(AdsPlacementKey::RewardedWinGetXCoins);
+    if (!ad.IsRewarded)
         co_return false;
 
     AsyncAddCoinsAndExitWinScreen(Config().WinConfig.GetRouletteSectorValueInCoins(selectedIndex, completedLevelNumber),
@@ -89,8 +97,7 @@ Task<> EconomicsApp::AsyncAddCoinsAndExitWinScreen(int coinsCount, Action action
 
     if (actionBeforeAddCoins)
         actionBeforeAddCoins();
-    const int coinsBefore = ResolveService<CoinsService>().AddCoins(coinsCount);
-    _analytics->EarnVirtualCurrency(AnalyticsValueKey::Coins, analyticsPlacement, coinsBefore, coinsCount, true);
+    CollectWinReward(coinsCount, analyticsPlacement);
     co_await _whereabouts.AsyncDelay(CoinEffectTime);
 
     if (const AdsEntryConfigInter& inter = Config().AdsConfig.InterAfterWinScreen; inter.IsEnabled) {
@@ -98,6 +105,23 @@ Task<> EconomicsApp::AsyncAddCoinsAndExitWinScreen(int coinsCount, Action action
                                        true);
     }
     LeaveWinScreen(completedLevelNumber);
+}
+
+void EconomicsApp::CollectWinReward(int coinsCount, std::string_view analyticsPlacement) {
+    const Preferences::Transaction coinsAndTheirMark;
+    const int coinsBefore = ResolveService<CoinsService>().AddCoins(coinsCount);
+    Preferences::DeleteKey(UncollectedWinKey);
+    _analytics->EarnVirtualCurrency(AnalyticsValueKey::Coins, analyticsPlacement, coinsBefore, coinsCount, true);
+}
+
+// The player saw the coins of a win that the game was closed on: its regular reward comes at the next start, as a
+// purchase that arrives late does.
+void EconomicsApp::PayUncollectedWinReward() {
+    if (!Preferences::HasKey(UncollectedWinKey))
+        return;
+    const int completed = Preferences::GetInt(UncollectedWinKey);
+    CollectWinReward(Config().WinConfig.GetCoinsRegularReward(completed), AnalyticsValueKey::LevelCompleted);
+    ResolveService<StoreService>().ShowMessagePopup(PurchaseResultMessageType::PurchaseSuccess);
 }
 
 // The first levels follow one another. Later, the player is taken out of them only when there is something to see.
