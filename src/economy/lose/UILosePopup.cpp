@@ -7,6 +7,7 @@
 #include "framework/messages/MessageManager.h"
 #include "framework/ui/UI.h"
 #include "monetisation/store/PurchaseMessages.h"
+#include "monetisation/store/StoreService.h"
 
 namespace pindra::economy {
 
@@ -22,6 +23,7 @@ void UILosePopup::SetData(const std::any& data) {
     _parts.buttonKeepPlaying->Object().SetActive(_context.IsKeepPlayingOffered);
     if (_context.LoseReasonConfig)
         ShowReason(*_context.LoseReasonConfig);
+    ForgetOfferIfSold();
     ShowOffer(_context.Offer.has_value());
     if (const auto& offer = _context.Offer)
         _parts.offerView->Setup(offer->OfferConfig, offer->OfferPurchasePlace, /*isInsideScreen*/ false);
@@ -31,13 +33,21 @@ void UILosePopup::SetData(const std::any& data) {
 void UILosePopup::OnEnable() {
     _parts.buttonKeepPlaying->OnClick.Subscribe(WhileEnabled(), [this] { OnClickedKeepPlaying(); });
     _parts.buttonGiveUp->OnClick.Subscribe(WhileEnabled(), [this] { OnClickedGiveUp(); });
-    // A bought offer leaves the context too, which the popup hands back when the player gives up and is reopened with.
-    RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto& message) {
-        if (_context.Offer && message.purchasePlace == _context.Offer->OfferPurchasePlace) {
-            _context.Offer.reset();
+    RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto&) {
+        if (ForgetOfferIfSold())
             ShowOffer(false);
-        }
     });
+}
+
+// The offer engine, which has heard of any purchase before the popup does, says whether the offer is still for sale. A
+// bought offer leaves the context too, which the popup hands back when the player gives up and is reopened with.
+bool UILosePopup::ForgetOfferIfSold() {
+    const auto& offer = _context.Offer;
+    const bool isSold = offer && !ResolveService<monetisation::StoreService>().IsForSale(offer->OfferConfig.ProductId,
+                                                                                         offer->OfferPurchasePlace);
+    if (isSold)
+        _context.Offer.reset();
+    return isSold;
 }
 
 void UILosePopup::ShowReason(const LoseReasonConfig& reason) {

@@ -46,6 +46,7 @@ private:
 
     void ShowReason(const LoseReasonConfig& reason);
     void DestroyReasonView();
+    bool ForgetOfferIfSold();
     void ShowOffer(bool isShown) const { _parts.offerView->Object().SetActive(isShown); }
     void ShowPage() const;
 

@@ -19,8 +19,8 @@ OffersMainPermanent& Permanent() {
     return ResolveService<StoreService>().Offers().OffersMainPermanent();
 }
 
-void OpenActiveOffer(const OffersMain& kind, std::string_view popupId) {
-    if (const std::optional<Offer> offer = kind.TryGetActiveOffer()) {
+void OpenActiveOffer(OffersMain& kind, std::string_view popupId) {
+    if (const std::optional<Offer> offer = kind.ShowActiveOffer()) {
         UI::Instance()->OpenPopup(popupId, *offer);
         PlayHaptic(VibrationPlaceId::ClickedOpenMainOffer);
     }

@@ -8,6 +8,18 @@ std::array<OffersControllerEntry*, 5> OffersController::Kinds() {
     return {&_mainDaily, &_mainPermanent, &_loseHasLives, &_loseNoLives, &_enterLevel};
 }
 
+std::array<const OffersControllerEntry*, 5> OffersController::Kinds() const {
+    return {&_mainDaily, &_mainPermanent, &_loseHasLives, &_loseNoLives, &_enterLevel};
+}
+
+bool OffersController::IsForSale(std::string_view productId, std::string_view purchasePlace) const {
+    for (const OffersControllerEntry* const kind : Kinds()) {
+        if (kind->PurchasePlace() == purchasePlace)
+            return kind->IsForSale(productId);
+    }
+    return true;
+}
+
 void OffersController::Initialize(const StoreConfig& storeConfig, IDateTimeService& dateTimeService,
                                   SaveModelOffers& saveModelOffers,
                                   economy::ProgressLevelService& progressLevelService) {
@@ -18,6 +30,8 @@ void OffersController::Initialize(const StoreConfig& storeConfig, IDateTimeServi
 
     for (OffersControllerEntry* const kind : Kinds())
         kind->Initialize(storeConfig, *this, dateTimeService, saveModelOffers, progressLevelService);
+    // As the store loads, and so before any view: those that follow a purchase find its offer ended when they hear of
+    // it.
     RegisterHandler<MessagePurchaseCompletedSuccessfully>(_whileInitialized,
                                                           [this](const auto& message) { Handle(message); });
 }

@@ -20,12 +20,17 @@ public:
     monetisation::OffersLoseNoLives& OffersLoseNoLives() { return _loseNoLives; }
     monetisation::OffersEnterLevel& OffersEnterLevel() { return _enterLevel; }
 
+    // Whether a purchase of the product may begin at the place. At the place of a kind of offer, only that kind's offer
+    // on show is for sale, and only its purchase there ends it; anywhere else, as in the store, everything is.
+    bool IsForSale(std::string_view productId, std::string_view purchasePlace) const;
+
     bool IsOffersBlocked() const { return OffersBlockedUntilTime() > _clock->Now(); }
     DateTime OffersBlockedUntilTime() const { return _offersBlockedUntilTime; }
     void DebugCancelOffersBlocked();
 
 private:
     std::array<OffersControllerEntry*, 5> Kinds();
+    std::array<const OffersControllerEntry*, 5> Kinds() const;
     void Handle(const MessagePurchaseCompletedSuccessfully& message);
 
     const StoreConfig* _storeConfig = nullptr;

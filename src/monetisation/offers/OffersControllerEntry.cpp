@@ -17,10 +17,19 @@ void OffersControllerEntry::Initialize(const StoreConfig& storeConfig, OffersCon
     DoInitialize();
 }
 
+bool OffersControllerEntry::IsForSale(std::string_view productId) const {
+    return !productId.empty() && productId == ProductOnShow();
+}
+
+// Bought at this place, the product was on offer here when its purchase began, so it is reported as bought from the
+// offer, however late it arrives. It ends the offer only if that offer still sells it.
 void OffersControllerEntry::HandleCompletedPurchase(const MessagePurchaseCompletedSuccessfully& message) {
     if (message.purchasePlace != PurchasePlace())
         return;
     ResolveService<AnalyticsWrapperService>().OfferPurchased(PurchasePlace(), message.productId);
+    if (!IsForSale(message.productId))
+        return;
+    _productOnShow.clear();
     DoHandleCompletedPurchase();
 }
 
@@ -38,6 +47,7 @@ std::optional<Offer> OffersControllerEntry::TryTakeNextOffer(ReactivePropertyInt
     std::optional<Offer> offer = pick ? TryMakeOffer(pick->productId) : std::nullopt;
     if (offer) {
         poolIndex.SetValue(pick->index);
+        Show(pick->productId);
         ResolveService<AnalyticsWrapperService>().OfferShow(PurchasePlace(), pick->productId);
         SetupFollowingCancelCooldownTime(false);
     }

@@ -25,6 +25,10 @@ public:
     // The offer that is due now. It counts as shown, and asking moves the kind's counters: ask once at each moment.
     virtual std::optional<Offer> TryGetOfferOrHandleCounters() = 0;
 
+    // The one rule of what an offer sells: the product that the kind shows now, until a purchase of it at the kind's
+    // place ends the offer. A purchase of another product there, such as one bought from an earlier offer and delivered
+    // late, ends nothing.
+    bool IsForSale(std::string_view productId) const;
     void HandleCompletedPurchase(const MessagePurchaseCompletedSuccessfully& message);
 
     bool IsOffersActivated() const { return LevelNumber() >= Config().ActivateOffersFromLevelNumber; }
@@ -41,13 +45,19 @@ protected:
     virtual const OffersConfig& Config() const = 0;
     virtual ReactivePropertyDateTimeNullable& ReactiveCancelCooldownTime() const = 0;
     virtual void DoInitialize() {}
+
+    // Once a purchase has ended the offer on show.
     virtual void DoHandleCompletedPurchase() {}
+
+    // Empty while the kind shows none. By default the product last shown in this run, until it is bought.
+    virtual std::string_view ProductOnShow() const { return _productOnShow; }
+    void Show(std::string_view productId) { _productOnShow = productId; }
 
     bool IsReady() const { return IsOffersActivated() && !IsCooldownActive(); }
     bool IsOffersBlocked() const;
 
-    // Picks the pool's next product, saves its index, reports it as shown and starts the cooldown. Without a pick, or
-    // with one that is not in the catalogue, nothing changes.
+    // Picks the pool's next product, saves its index, shows it, reports it as shown and starts the cooldown. Without a
+    // pick, or with one that is not in the catalogue, nothing changes.
     std::optional<Offer> TryTakeNextOffer(ReactivePropertyInt& poolIndex);
 
     // Nothing for an id that is not in the catalogue.
@@ -69,6 +79,7 @@ private:
     Ref<SaveModelOffers> _model;
     Ref<economy::ProgressLevelService> _progress;
     DateTime _cancelCooldownTime;
+    std::string _productOnShow;
     LifetimeScope _whileInitialized;
 };
 

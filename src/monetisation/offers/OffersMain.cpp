@@ -17,6 +17,13 @@ std::optional<Offer> OffersMain::TryGetActiveOffer() const {
     return IsOffersActivated() && HasActiveProductId() ? TryMakeOffer(*ActiveProductId().Value()) : std::nullopt;
 }
 
+std::optional<Offer> OffersMain::ShowActiveOffer() {
+    std::optional<Offer> offer = TryGetActiveOffer();
+    if (offer)
+        Show(offer->OfferConfig.ProductId);
+    return offer;
+}
+
 bool OffersMain::HasActiveProductId() const {
     const std::optional<std::string>& id = ActiveProductId().Value();
     return id && !id->empty();
@@ -38,6 +45,10 @@ std::optional<Offer> OffersMainDaily::TryGetOfferOrHandleCounters() {
         SetupExpireTime(false);
     }
     return offer;
+}
+
+std::string_view OffersMainDaily::ProductOnShow() const {
+    return IsOffersActivated() && HasActiveProductId() ? std::string_view(*ActiveProductId().Value()) : "";
 }
 
 std::optional<TimeSpan> OffersMainDaily::TryGetActiveExpireTime() const {
@@ -67,6 +78,12 @@ Task<> OffersMainDaily::ExpireAtTheEnd() {
         co_await RealDelay(std::min<Seconds>(125ms, left));
     ClearActiveProductId();
     EventExpireTimerCompleted.Raise();
+}
+
+// Only while the one last shown is still the active one: a later pick replaces it.
+std::string_view OffersMainPermanent::ProductOnShow() const {
+    const std::string_view shown = OffersMain::ProductOnShow();
+    return IsOffersActivated() && HasActiveProductId() && shown == *ActiveProductId().Value() ? shown : "";
 }
 
 std::optional<Offer> OffersMainPermanent::TryGetOfferOrHandleCounters() {

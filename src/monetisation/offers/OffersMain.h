@@ -14,6 +14,9 @@ public:
     // Neither the cooldown nor the block hides it.
     std::optional<Offer> TryGetActiveOffer() const;
 
+    // The active offer, for its popup opened from the main screen's button: it is on show, and for sale, anew.
+    std::optional<Offer> ShowActiveOffer();
+
 protected:
     virtual ReactivePropertyString& ActiveProductId() const = 0;
     bool HasActiveProductId() const;
@@ -43,6 +46,9 @@ private:
     void DoInitialize() override;
     void DoHandleCompletedPurchase() override { SetupExpireTime(true); }
 
+    // Behind its button the whole time it is active, in this run or the next.
+    std::string_view ProductOnShow() const override;
+
     void SetCachedExpireTime(DateTime expireTime);
     void ClearActiveProductId() { ActiveProductId().SetValue(""); }
     Task<> ExpireAtTheEnd();
@@ -51,13 +57,16 @@ private:
     TaskHandle _expiry;
 };
 
-// Active until the next pick replaces it. While offers are blocked it still moves on, but asks for no popup.
+// Active until the next pick replaces it. While offers are blocked it still moves on, but asks for no popup. Bought, it
+// stays behind its button, and is for sale again once its popup is opened anew.
 class OffersMainPermanent final : public OffersMain {
 public:
     std::string_view PurchasePlace() const override { return PurchasePlaceId::OfferMainPermanent; }
     std::optional<Offer> TryGetOfferOrHandleCounters() override;
 
 private:
+    std::string_view ProductOnShow() const override;
+
     const OffersConfig& Config() const override { return Catalogue().OffersConfigMainPermanent; }
     ReactivePropertyString& ActiveProductId() const override { return Data().OffersMainPermanentActiveProductId; }
     ReactivePropertyDateTimeNullable& ReactiveCancelCooldownTime() const override {

@@ -22,10 +22,10 @@ public:
 
 private:
     void OnEnable() override;
-    void Handle(const MessagePurchaseCompletedSuccessfully& message);
+    void Handle(const MessagePurchaseCompletedSuccessfully&);
 
     Parts _parts;
-    std::string _purchasePlace;
+    std::optional<Offer> _offer;
 };
 
 } // namespace pindra::monetisation

@@ -5,6 +5,7 @@
 #include "framework/logging/LogUtility.h"
 #include "framework/messages/MessageManager.h"
 #include "monetisation/analytics/AnalyticsWrapperService.h"
+#include "monetisation/offers/OffersController.h"
 #include "monetisation/store/Receipt.h"
 #include "services/Network.h"
 
@@ -40,8 +41,9 @@ sdk::PurchaseInfo Describe(const std::string& place, const StoreProductConfig& c
 
 } // namespace
 
-void PurchasesController::Setup(const StoreConfig& storeConfig) {
+void PurchasesController::Setup(const StoreConfig& storeConfig, const OffersController& offers) {
     _storeConfig = &storeConfig;
+    _offers = &offers;
     AsyncInitialize(storeConfig.GetProductPurchaseList()).Forget();
 }
 
@@ -96,16 +98,6 @@ Task<> PurchasesController::AsyncMakePurchase(std::string productId, std::string
         co_await NextFrame();
 }
 
-bool PurchasesController::IsForSale(std::string_view productId, std::string_view purchasePlace) const {
-    const auto sold = _soldOffers.find(purchasePlace);
-    return sold == _soldOffers.end() || sold->second != productId;
-}
-
-void PurchasesController::OfferAnew(std::string_view purchasePlace) {
-    if (const auto sold = _soldOffers.find(purchasePlace); sold != _soldOffers.end())
-        _soldOffers.erase(sold);
-}
-
 // Each refusal tells the player why, but for a product that is not for sale, such as a debug preview's, which is only
 // logged. Refusals are the store's answers, not faults, and so are warnings.
 void PurchasesController::MakePurchase(const std::string& productId) {
@@ -116,8 +108,8 @@ void PurchasesController::MakePurchase(const std::string& productId) {
     const StoreProductConfig* const config = _storeConfig->GetProductConfig(productId);
     if (!config)
         return logUnsold();
-    if (!IsForSale(productId, _currentPurchasePlace)) {
-        Log::Warning("{}: {} was bought at {} already", LogStream::Store, productId, _currentPurchasePlace);
+    if (!_offers->IsForSale(productId, _currentPurchasePlace)) {
+        Log::Warning("{}: {} is not on offer at {}", LogStream::Store, productId, _currentPurchasePlace);
         return EventCanShowMessagePopup.Raise(PurchaseFailed);
     }
     if (!Network::IsReachable())
@@ -187,7 +179,7 @@ PurchaseProcessingResult PurchasesController::ProcessPurchase(const StoreProduct
 }
 
 // A purchase is the same whenever it arrives: in this run, at a later start, or after a kill between the payment and
-// the grant. The player paid for it, so it brings the whole product, and it ends the offer that it was bought at. The
+// the grant. The player paid for it, so it brings the whole product, and the offers hear of it where it was bought. The
 // goods, the mark, the offers' state and the place go to storage in one write, and the reports follow it.
 void PurchasesController::Complete(const StoreProduct& product, const StoreTransaction& transaction, bool isManual) {
     const std::string placeKey = PlaceKeyPrefix + product.id;
@@ -209,8 +201,6 @@ void PurchasesController::Complete(const StoreProduct& product, const StoreTrans
                                          .androidPurchaseSignature = payload.signature,
                                          .androidPurchaseJson = payload.json});
         }
-        if (!place.empty() && place != PurchasePlaceId::Store)
-            _soldOffers.insert_or_assign(place, product.id);
         DispatchMessage(MessagePurchaseCompletedSuccessfully{product.id, place});
     }
     EventCanShowMessagePopup.Raise(PurchaseResultMessageType::PurchaseSuccess);

@@ -7,15 +7,16 @@
 // write, the store delivers it again and it is granted; killed after, it is recognised by its id.
 //
 // A purchase that arrives in a later run, deferred or cut short by a kill, is completed as one that the player has just
-// made: it keeps the place where it was started, ends its offer, is reported once and announced.
+// made: it keeps the place where it was started, is reported once and announced, and ends its offer if that offer is
+// still on show; the offer engine says which product an offer sells.
 
 #include "engine/core/Event.h"
 #include "monetisation/store/PurchaseMessages.h"
 #include "monetisation/store/StoreConfig.h"
 
-#include <map>
-
 namespace pindra::monetisation {
+
+class OffersController;
 
 class PurchasesController final : public Trackable, public services::IStoreListener {
 public:
@@ -23,17 +24,13 @@ public:
     Event<bool> EventPurchasesRestored;
     Event<PurchaseResultMessageType> EventCanShowMessagePopup;
 
-    // Brings the store up as soon as the device is online. The catalogue must outlive the controller.
-    void Setup(const StoreConfig& storeConfig);
+    // Brings the store up as soon as the device is online. The catalogue and the offers must outlive the controller.
+    void Setup(const StoreConfig& storeConfig, const OffersController& offers);
     bool IsInitialized() const { return _isInitialized; }
 
     // Ends when the purchase was refused, granted, failed or deferred.
     Task<> AsyncMakePurchase(std::string productId, std::string purchasePlace);
 
-    // An offer is sold once: bought at an offer's place, in this run or arriving from an earlier one, a product is sold
-    // there no more until an offer of it is shown there anew. The store's own place sells everything.
-    bool IsForSale(std::string_view productId, std::string_view purchasePlace) const;
-    void OfferAnew(std::string_view purchasePlace);
     void RestorePurchases();
 
     // Null until the store is initialised, and for a product that it does not know.
@@ -58,6 +55,7 @@ private:
     void OnRestored(bool isSuccess, std::string_view error);
 
     const StoreConfig* _storeConfig = nullptr;
+    const OffersController* _offers = nullptr;
     bool _isInitialized = false;
     std::string _initializationError;
     std::string _authenticationError;
@@ -66,9 +64,6 @@ private:
     std::optional<std::string> _manualPurchaseProductId;
     bool _isPurchaseInProgress = false;
     std::string _currentPurchasePlace;
-
-    // By the offer's place, what was bought there last.
-    std::map<std::string, std::string, std::less<>> _soldOffers;
 
     // The saved place that the purchase in progress took over, if any.
     std::optional<std::string> _replacedPlace;

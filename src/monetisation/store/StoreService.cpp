@@ -12,7 +12,7 @@ using namespace economy;
 
 void StoreService::Load(IDateTimeService& dateTimeService, const SaveLoadService& saveLoadService,
                         ProgressLevelService& progressLevelService) {
-    _purchasesController.Setup(StoreConfig());
+    _purchasesController.Setup(StoreConfig(), _offersController);
     _messages = _purchasesController.EventCanShowMessagePopup.Subscribe(
         [this](PurchaseResultMessageType messageType) { ShowMessagePopup(messageType); });
     _offersController.Initialize(StoreConfig(), dateTimeService, *saveLoadService.GetSaveModel<SaveModelOffers>(),

@@ -25,10 +25,10 @@ public:
     void MakePurchase(std::string productId, std::string purchasePlace);
     void RestorePurchases() { _purchasesController.RestorePurchases(); }
 
+    // What the offers sell decides what a card at their places sells.
     bool IsForSale(std::string_view productId, std::string_view purchasePlace) const {
-        return _purchasesController.IsForSale(productId, purchasePlace);
+        return _offersController.IsForSale(productId, purchasePlace);
     }
-    void OfferAnew(std::string_view purchasePlace) { _purchasesController.OfferAnew(purchasePlace); }
 
     // Null until the store is ready, and for a product that it does not know. Cheap enough to ask every frame.
     const services::StoreProduct* TryGetProductById(std::string_view id) const {

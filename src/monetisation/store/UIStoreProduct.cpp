@@ -34,9 +34,7 @@ void UIStoreProduct::Setup(const StoreProductConfig& productConfig, std::string_
     _product = productConfig;
     _purchasePlace = purchasePlace;
     _isInsideScreen = isInsideScreen;
-    // Shown anew, an offer is for sale again.
-    ResolveService<StoreService>().OfferAnew(_purchasePlace);
-    _parts.buttonPurchase->SetInteractable(true);
+    ShowWhetherForSale();
 
     _parts.buttonPurchase->Object().SetName(PurchaseButtonName(_product->ProductId));
     _parts.textPrice->SetText(_product->DefaultPriceString);
@@ -63,11 +61,15 @@ void UIStoreProduct::OnEnable() {
     // A card may stay in sight a little after its offer was bought, as an offer popup does behind its toast.
     RegisterHandler<MessagePurchaseCompletedSuccessfully>(WhileEnabled(), [this](const auto&) {
         if (_product)
-            _parts.buttonPurchase->SetInteractable(
-                ResolveService<StoreService>().IsForSale(_product->ProductId, _purchasePlace));
+            ShowWhetherForSale();
     });
     if (_product)
         Present();
+}
+
+void UIStoreProduct::ShowWhetherForSale() {
+    _parts.buttonPurchase->SetInteractable(
+        ResolveService<StoreService>().IsForSale(_product->ProductId, _purchasePlace));
 }
 
 void UIStoreProduct::ShowDiscount() {

@@ -12,7 +12,7 @@ class StoreService;
 
 // The card of one product, in the store or in an offer. It shows the catalogue's price until the platform's store
 // knows the product, and the store's price from then on. A tap always goes to the purchase flow, which says why a
-// product cannot be bought yet. Whether an offer is still for sale, the purchase flow decides; its card follows.
+// product cannot be bought yet. Whether an offer is still for sale, the offer engine decides; its card follows.
 class UIStoreProduct : public Component {
 public:
     // Just over the canvas of the screens, or that of the popups.
@@ -58,6 +58,7 @@ private:
     void OnEnable() final;
     void OnDisable() final { DoOnDisable(); }
 
+    void ShowWhetherForSale();
     void ShowDiscount();
     void ShowGoods();
     void ShowPriceBeforeDiscount(double price, std::string_view isoCurrencyCode);

@@ -100,15 +100,18 @@ void PlaceholderFullScreenAd::Build(bool isRewarded) {
     SceneObject& track = AddPanel(card, Placement::BottomBand(20, Insets::All(80)), Slate, 10).Object();
     _progress = AddPanel(track, Placement::Fill(), Accent, 10).Rectangle();
 
+    // Skip and Close stand in opposite corners, so that a tap meant to close, made a moment before Close appears,
+    // finds nothing there instead of skipping the video and its reward.
     const Vec2 buttonSize{260, 112};
-    _countdown = AddLabel(safe, Placement::At(Anchor::TopLeft, {640, buttonSize.y}, {Margin, -Margin}), {},
-                          Light(44, Paper, TextAlign::Left));
+    const float between = Canvas::ReferenceWidth - 2 * (Margin + buttonSize.x + Gap);
+    _countdown = AddLabel(safe, Placement::At(Anchor::Top, {between, buttonSize.y}, {0, -Margin}), {}, Light(44));
 
-    const Placement corner = Placement::At(Anchor::TopRight, buttonSize, Vec2(-Margin));
     const auto close = [this] { Close(); };
-    _skipButton = AddButton(safe, corner, {"AdSkip", Text("ad.skip"), Card, Paper, close});
+    _skipButton = AddButton(safe, Placement::At(Anchor::TopLeft, buttonSize, {Margin, -Margin}),
+                            {"AdSkip", Text("ad.skip"), Card, Paper, close});
     _skipButton->SetActive(isRewarded);
-    _closeButton = AddButton(safe, corner, {"AdClose", Text("ad.close"), Paper, Ink, close});
+    _closeButton = AddButton(safe, Placement::At(Anchor::TopRight, buttonSize, Vec2(-Margin)),
+                             {"AdClose", Text("ad.close"), Paper, Ink, close});
     _closeButton->SetActive(false);
 }
 

@@ -12,7 +12,8 @@ inline constexpr float BannerHeight = 150;
 
 SceneObject& ShowPlaceholderBanner(BannerPosition position, Color background, std::function<void()> onClick);
 
-// Covers the game. It can be closed once it has run, and a rewarded one can be skipped before that.
+// Covers the game. It can be closed once it has run, and a rewarded one can be skipped before that, from the other
+// corner.
 class PlaceholderFullScreenAd final : public Component {
 public:
     static PlaceholderFullScreenAd& Show(bool isRewarded);

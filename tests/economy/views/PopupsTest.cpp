@@ -1,6 +1,7 @@
 #include "economy/boosters/BoostersService.h"
 #include "economy/lives/LivesService.h"
 #include "economy/lose/UILosePopup.h"
+#include "economy/progress/ProgressLevelService.h"
 #include "economy/rewards/UIAcquireSingleRewardPopup.h"
 #include "economy/views/ViewTest.h"
 #include "engine/render/TextMesh.h"
@@ -8,6 +9,7 @@
 #include "framework/messages/MessageManager.h"
 #include "gameplay/tutorial/Tutorial.h"
 #include "monetisation/store/PurchaseMessages.h"
+#include "monetisation/store/StoreService.h"
 #include "monetisation/win_streak/WinStreakService.h"
 
 namespace pindra::tests {
@@ -96,12 +98,20 @@ TEST_F(PopupsTest, EachLoseReasonShowsItsOwnSentenceAndNoOther) {
     EXPECT_EQ(Coins(), 100);
 }
 
+// Neither a purchase elsewhere nor one of another product at its place, as one from an earlier offer that the store
+// delivers late, takes the offer away.
 TEST_F(PopupsTest, TheLoseOfferLeavesOnlyWhenItIsBought) {
     StartAt(1);
-    const auto& product = EconomicsConfig::Current().StoreConfig.OffersConfigLoseHasLives.ProductList.front();
-    UI::Instance()->OpenPopup(PopupName::LosePopup,
-                              UILosePopup::UIContext{.Offer = monetisation::Offer{product, "lose"}});
+    ResolveService<ProgressLevelService>().DebugForceSetLevel(8);
+    monetisation::OffersLoseHasLives& kind = ResolveService<monetisation::StoreService>().Offers().OffersLoseHasLives();
+    (void)kind.TryGetOfferOrHandleCounters(), (void)kind.TryGetOfferOrHandleCounters();
+    const std::optional<monetisation::Offer> offer = kind.TryGetOfferOrHandleCounters();
+    ASSERT_TRUE(offer);
+    const auto& product = offer->OfferConfig;
+    UI::Instance()->OpenPopup(PopupName::LosePopup, UILosePopup::UIContext{.Offer = offer});
     DispatchMessage(monetisation::MessagePurchaseCompletedSuccessfully{product.ProductId, "store"});
+    DispatchMessage(monetisation::MessagePurchaseCompletedSuccessfully{monetisation::StoreProductId::CoinsPack1_Mini,
+                                                                       offer->OfferPurchasePlace});
 
     Play("press Purchase:rescue_offer; press StoreConfirm; until KeepPlaying");
     EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("KeepPlaying", "GiveUp"));

@@ -101,6 +101,48 @@ TEST_F(OffersTest, APurchaseEndsItsOfferAndBlocksAllForTwoDays) {
     EXPECT_EQ(Ask(Daily()) + Ask(Offers().OffersLoseHasLives(), 3) + Ask(Offers().OffersMainPermanent()), "b--ab");
 }
 
+// Whether an offer is for sale and whether a purchase ends it are one rule: of its product, at its place. Another
+// product bought at the same place, as one from an earlier offer that the store delivers late, ends nothing.
+TEST_F(OffersTest, APurchaseEndsOnlyTheOfferOfItsProductAtItsPlace) {
+    Boot();
+    ResolveService<SaveLoadService>()
+        .GetSaveModel<SaveModelOffers>()
+        ->Data()
+        .OffersUsedBoosterToWinLevelNumber.SetValue(7);
+    OffersMainPermanent& permanent = Offers().OffersMainPermanent();
+    const struct {
+        OffersControllerEntry& kind;
+        int asks;
+    } kinds[] = {{Daily(), 1},
+                 {permanent, 1},
+                 {Offers().OffersLoseHasLives(), 3},
+                 {Offers().OffersLoseNoLives(), 3},
+                 {Offers().OffersEnterLevel(), 1}};
+    for (const auto& [kind, asks] : kinds)
+        ASSERT_EQ(Ask(kind, asks).back(), 'a') << kind.PurchasePlace();
+
+    const auto isForSale = [](std::string_view product, std::string_view place) {
+        return Offers().IsForSale(product, place);
+    };
+    for (const auto& [kind, asks] : kinds) {
+        const std::string place(kind.PurchasePlace());
+        SCOPED_TRACE(place);
+        EXPECT_TRUE(isForSale("a", place));
+        EXPECT_FALSE(isForSale("b", place)) << "not on show there";
+        EXPECT_TRUE(isForSale("b", PurchasePlaceId::Store));
+
+        DispatchMessage(MessagePurchaseCompletedSuccessfully{"b", place});
+        DispatchMessage(MessagePurchaseCompletedSuccessfully{"a", PurchasePlaceId::Store});
+        EXPECT_TRUE(isForSale("a", place)) << "ended by another product, or by the same one elsewhere";
+        DispatchMessage(MessagePurchaseCompletedSuccessfully{"a", place});
+        EXPECT_FALSE(isForSale("a", place));
+    }
+    EXPECT_EQ(IdOf(Daily().TryGetActiveOffer()), "-");
+    EXPECT_EQ(IdOf(permanent.TryGetActiveOffer()), "a") << "bought, it stays behind its button";
+    EXPECT_EQ(IdOf(permanent.ShowActiveOffer()), "a");
+    EXPECT_TRUE(isForSale("a", PurchasePlaceId::OfferMainPermanent)) << "and is for sale once its popup opens anew";
+}
+
 TEST_F(OffersTest, LossesCountOnlyOnceActivatedAndOutsideTheCooldown) {
     SetConfig("/StoreConfig/OffersConfigLoseNoLives/CooldownDurationInMin", 60);
     Boot();

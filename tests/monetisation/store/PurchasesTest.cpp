@@ -2,6 +2,7 @@
 #include "economy/boosters/BoostersService.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/lives/LivesService.h"
+#include "economy/progress/ProgressLevelService.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Inspection.h"
 #include "framework/messages/MessageManager.h"
@@ -66,6 +67,17 @@ protected:
         }
         RunFrames(5);
         EXPECT_FALSE(IsLoading());
+    }
+
+    // Puts the product on show as the daily offer, which alone sells it at the daily offer's place.
+    void OfferDaily(const std::string& productId) {
+        ResolveService<ProgressLevelService>().DebugForceSetLevel(8);
+        ResolveService<SaveLoadService>()
+            .GetSaveModel<SaveModelOffers>()
+            ->Data()
+            .OffersMainDailyActiveProductId.SetValue(productId);
+        Store().Offers().OffersMainDaily().SetupExpireTime(false);
+        RunFrames(2);
     }
 
     static StoreService& Store() { return ResolveService<StoreService>(); }
@@ -176,6 +188,7 @@ TEST_F(PurchasesTest, APurchaseThatArrivesAtALaterStartIsCompletedWhereItWasBoug
         {"deferred",
          [&] {
              BootWithStore("deferred");
+             OfferDaily(MiniPack);
              Buy(MiniPack, "StoreConfirm", daily);
              BootWithStore("deferred");
              Buy(MiniPack, "StoreConfirm", PurchasePlaceId::Store);
@@ -211,7 +224,7 @@ TEST_F(PurchasesTest, APurchaseThatArrivesAtALaterStartIsCompletedWhereItWasBoug
         EXPECT_THAT(toasts, ElementsAre(Text(PurchaseSuccess)));
         const auto reports = PurchaseReports(TakeEvents());
         EXPECT_EQ(reports.size(), place.empty() ? 2u : 3u);
-        EXPECT_EQ(Store().IsForSale(MiniPack, place), place.empty()) << "an offer is sold once";
+        EXPECT_EQ(Store().IsForSale(MiniPack, place), place.empty()) << "an offer is sold once, or was not on show";
 
         BootWithStore("ok");
         EXPECT_EQ(Coins(), 600);
@@ -240,6 +253,7 @@ TEST_F(PurchasesTest, AKillAtAnyMomentNeitherLosesNorDoublesTheGoodsOrTheirRepor
     };
 
     BootWithStore();
+    OfferDaily(StoreProductId::NoAdsPack);
     const auto before = Goods();
     std::vector<Disk> kills;
     Disk last = readDisk();
@@ -281,7 +295,7 @@ TEST_F(PurchasesTest, AKillAtAnyMomentNeitherLosesNorDoublesTheGoodsOrTheirRepor
 TEST_F(PurchasesTest, TheTransactionStaysOpenWhileItsGoodsAreNotInStorage) {
     BootWithStore();
     PurchasesController controller;
-    controller.Setup(Store().StoreConfig());
+    controller.Setup(Store().StoreConfig(), Store().Offers());
     const services::StoreProduct product{.id = MiniPack};
     {
         const Preferences::Transaction noFlushSucceeds;

@@ -1,7 +1,11 @@
 #include "economy/app/PanelNames.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/config/EconomicsConfig.h"
+#include "economy/progress/ProgressLevelService.h"
+#include "framework/messages/MessageManager.h"
+#include "framework/saves/SaveLoadService.h"
 #include "framework/ui/UI.h"
+#include "framework/ui/UIMessagePopup.h"
 #include "game_support/GameTest.h"
 #include "monetisation/offers/Offer.h"
 #include "monetisation/store/PriceText.h"
@@ -23,9 +27,30 @@ protected:
     static StoreConfig& Catalogue() { return EconomicsConfig::Current().StoreConfig; }
 
     void ShowOffer(const char* productId, std::string place = "test") {
-        UI::Instance()->OpenPopup(PopupName::EnterLevelOfferPopup,
-                                  Offer{*Catalogue().GetProductConfig(productId), std::move(place)});
+        ShowOffer(Offer{*Catalogue().GetProductConfig(productId), std::move(place)});
+    }
+
+    void ShowOffer(const Offer& offer) {
+        UI::Instance()->OpenPopup(PopupName::EnterLevelOfferPopup, offer);
         Play("wait 1");
+    }
+
+    // The offer of the level after one won with a booster's help, as the offer engine makes it.
+    static Offer TakeEnterLevelOffer() {
+        ResolveService<ProgressLevelService>().DebugForceSetLevel(8);
+        ResolveService<SaveLoadService>()
+            .GetSaveModel<SaveModelOffers>()
+            ->Data()
+            .OffersUsedBoosterToWinLevelNumber.SetValue(7);
+        return ResolveService<StoreService>().Offers().OffersEnterLevel().TryGetOfferOrHandleCounters().value();
+    }
+
+    // The toast that a purchase brings, closing by itself.
+    static void ShowToast() {
+        UI::Instance()->OpenPopup(PopupName::MessagePopup,
+                                  UIMessagePopup::UIContext{.MessageText = "Thank you", .OnCompletedShow = [] {
+                                                                UI::Instance()->ClosePopup(PopupName::MessagePopup);
+                                                            }});
     }
 
     static int Coins() { return ResolveService<CoinsService>().Coins(); }
@@ -78,15 +103,29 @@ TEST_F(StoreViewsTest, AnOfferThatIsReplacedShowsAndSellsTheNewProduct) {
 
 // Even while a toast tells of the purchase, and the offer's popup stays open behind it.
 TEST_F(StoreViewsTest, AnOfferIsSoldOnce) {
-    ShowOffer(StoreProductId::CoinsPack1_Mini, PurchasePlaceId::OfferEnterLevel);
-    Play("press Purchase:mini_coins_pack; press StoreConfirm; until MessagePopup");
+    const Offer offer = TakeEnterLevelOffer();
+    ShowOffer(offer);
+    Play("press Purchase:booster_offer; press StoreConfirm; until MessagePopup");
     EXPECT_THAT(State()["popups"], Contains("EnterLevelOfferPopup"));
-    EXPECT_THAT(State()["buttons"], Not(Contains("Purchase:mini_coins_pack")));
+    EXPECT_THAT(State()["buttons"], Not(Contains("Purchase:booster_offer")));
     Play("wait 3");
-    EXPECT_EQ(Coins(), 600);
+    EXPECT_EQ(Coins(), 1900);
+    EXPECT_THAT(State()["popups"], Not(Contains("EnterLevelOfferPopup")));
 
-    ShowOffer(StoreProductId::CoinsPack1_Mini, PurchasePlaceId::OfferEnterLevel);
-    EXPECT_THAT(State()["buttons"], Contains("Purchase:mini_coins_pack")) << "an offer made anew is for sale";
+    ShowOffer(offer);
+    EXPECT_THAT(State()["buttons"], Not(Contains("Purchase:booster_offer"))) << "opened again, it is sold all the same";
+}
+
+// Another product that arrives bought at the offer's place, as one from an earlier offer that the store delivers late,
+// leaves the offer in its popup and for sale.
+TEST_F(StoreViewsTest, AnOfferStaysWhenAnotherProductIsBoughtAtItsPlace) {
+    ShowOffer(TakeEnterLevelOffer());
+    DispatchMessage(
+        MessagePurchaseCompletedSuccessfully{StoreProductId::CoinsPack1_Mini, PurchasePlaceId::OfferEnterLevel});
+    ShowToast();
+    Play("wait 3");
+    EXPECT_THAT(State()["popups"], Contains("EnterLevelOfferPopup"));
+    EXPECT_THAT(State()["buttons"], Contains("Purchase:booster_offer"));
 }
 
 TEST_F(RefusedPurchaseTest, ACardTheStoreCannotSellSaysWhy) {

@@ -1,5 +1,6 @@
 #include "services/mediation/PlaceholderAds.h"
 
+#include "engine/core/Time.h"
 #include "support/CanvasTest.h"
 
 namespace pindra::tests {
@@ -32,6 +33,41 @@ TEST_F(PlaceholderAdsTest, AnAdsPictureCountsOnlyAPressThatBeganOnceItHadComeIn)
     EXPECT_EQ(clicks, 0);
     Tap(onBanner);
     EXPECT_EQ(clicks, 1);
+}
+
+// A tap meant to close, made a moment before Close appears, finds nothing where Close is to be: the video runs on and
+// pays. Skip, which stands elsewhere, still skips.
+TEST_F(PlaceholderAdsTest, ATapWhereCloseIsToComeSkipsNothing) {
+    int ends = 0;
+    int closes = 0;
+    const auto show = [&] {
+        PlaceholderFullScreenAd& ad = PlaceholderFullScreenAd::Show(true);
+        ad.RanToEnd.Subscribe(ad, [&ends] { ++ends; });
+        ad.Closed.Subscribe(ad, [&closes] { ++closes; });
+    };
+    show();
+    RunFor(3.1s);
+    const Vec2 close = Inspection::PointOnButton("AdClose").value();
+    Tap(close);
+    ASSERT_EQ(std::tie(ends, closes), std::tuple(1, 1));
+
+    show();
+    const Seconds shownAt = Time::RealNow();
+    for (const Seconds at : {0.5s, 1.5s, 2.5s, 2.9s}) {
+        RunFor(shownAt + at - Time::RealNow());
+        Tap(close);
+    }
+    EXPECT_EQ(closes, 1) << "a tap before the end skipped the video";
+    RunFor(0.3s);
+    EXPECT_EQ(ends, 2);
+    Tap(close);
+    EXPECT_EQ(closes, 2);
+
+    show();
+    RunFor(1s);
+    TapButton("AdSkip");
+    RunFor(3s);
+    EXPECT_EQ(std::tie(ends, closes), std::tuple(2, 3));
 }
 
 } // namespace
