@@ -22,15 +22,19 @@ ask() {
     tail -n 1 "$work/answers"
 }
 
-# shows YES|NO: whether the notice and its button show now.
+# shows YES|NO: whether the notice shows now.
 shows() {
     local answer
     answer=$(ask state)
     if [[ $1 == yes ]]; then
-        [[ $answer == *$notice* && $answer == *'"Dismiss"'* ]] || fail "no notice in: $answer"
+        [[ $answer == *$notice* ]] || fail "no notice in: $answer"
     else
         [[ $answer != *$notice* ]] || fail "a notice in: $answer"
     fi
+}
+
+saved() {
+    sqlite3 "$save" "SELECT value FROM preferences WHERE key = 'SaveDataProgressLevel'"
 }
 
 ask "press Accept" >/dev/null
@@ -38,27 +42,28 @@ ask "until GameScreen" >/dev/null
 shows no
 
 sqlite3 "$save" "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no rows'); END"
-[[ $(ask solve) == '{"ok":true'* ]] || fail "the level was not won"
+[[ $(ask solve) == '{"ok":true'* ]] || fail "the first level was not won"
 ask "wait 0.5" >/dev/null
 shows yes
-ask "press Dismiss" >/dev/null
-shows no
+ask "wait 5" >/dev/null
+shows no # It is in the way of nothing for long,
+ask "press RegularReward" >/dev/null
+ask "until GameScreen" >/dev/null
+shows yes # and comes again with the next screen.
 sqlite3 "$save" "DROP TRIGGER refuse"
-ask "wait 2" >/dev/null
+ask "wait 1.5" >/dev/null
 shows no
-[[ $(sqlite3 "$save" "SELECT value FROM preferences WHERE key = 'SaveDataProgressLevel'") == *'"Value":2'* ]] ||
-    fail "the win was not saved once saving resumed"
+[[ $(saved) == *'"Value":2'* ]] || fail "the win was not saved once saving resumed"
 
 lock "$save"
-ask "press RegularReward" >/dev/null
+[[ $(ask solve) == '{"ok":true'* ]] || fail "the second level was not won"
 ask "wait 3" >/dev/null
 shows no # It may pass yet.
-ask "wait 4" >/dev/null
+ask "wait 3" >/dev/null
 shows yes
 exec 4>&-
-ask "wait 2" >/dev/null
+ask "wait 1.5" >/dev/null
 shows no
 exec 3>&-
 wait
-[[ $(sqlite3 "$save" "SELECT value FROM preferences WHERE key = 'SaveDataCoins'") == *'"Value":110'* ]] ||
-    fail "the coins collected while another program held the save were lost"
+[[ $(saved) == *'"Value":3'* ]] || fail "the win while another program held the save was lost"

@@ -66,18 +66,17 @@ answer=$(echo state | "$bin/playtest" --data "$work/locked" 2>/dev/null) || fail
 [[ $answer == '{"ok":true,'* ]] || fail "a lock for a moment gave: $answer"
 exec 4>&-
 
-# Assets in which no level or location loads would leave the game waiting on its loading screen for good.
-for assets in no-levels missing-levels no-locations; do
+# Assets in which no level loads would leave the game waiting on its loading screen for good.
+for assets in no-levels missing-levels; do
     mkdir "$work/$assets"
     cp -r "$(dirname "$0")/../../assets/"{config,levels,locations,text} "$work/$assets"
 done
-rm -r "$work/no-levels/levels" "$work/no-locations/locations"
+rm -r "$work/no-levels/levels"
 sed -i 's|"levels/|"levels/missing-|' "$work/missing-levels/config/levels.json"
 for program in "$bin/pindra" "$bin/playtest"; do
     refuses "levels.json: defaultSetup.LevelsSetup.levels: expected a level that loads" \
         "$program" --data "$work/data" --assets "$work/no-levels"
     refuses "levels/missing-001.json: the file is missing" "$program" --data "$work/data" --assets "$work/missing-levels"
-    refuses "locations/workshop.json: the file is missing" "$program" --data "$work/data" --assets "$work/no-locations"
 done
 levels=$(dirname "$0")/refused-levels
 for program in "$bin/pindra" "$bin/playtest"; do

@@ -38,8 +38,7 @@ void AddNotSavingBanner(SceneObject& canvas) {
     AddText(banner, "common.not_saving", TextStyles::Value);
     AddText(banner, "common.not_saving_detail", TextStyles::Wrapped(TextStyles::Outlined(38)))
         .Width(Sizes::CardContentWidth);
-    const ButtonNode dismiss = AddButton(banner, "Dismiss", "common.got_it", {.size = Sizes::SmallButton});
-    layer.With<UISavingNotice>(UISavingNotice::Parts{.banner = banner.Object(), .dismiss = dismiss});
+    layer.With<UISavingNotice>(UISavingNotice::Parts{.banner = banner.Object(), .group = banner.With<CanvasGroup>()});
 }
 
 UIPopup& AddLoadingPopup(SceneObject& popups) {

@@ -1,7 +1,6 @@
 #include "scenes/main/MainScene.h"
 
 #include "economy/app/PanelNames.h"
-#include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/ads/HouseBanner.h"
 #include "scenes/boosters/BoosterPopups.h"
@@ -12,7 +11,6 @@
 #include "scenes/lose/LosePopup.h"
 #include "scenes/main_screen/BottomBar.h"
 #include "scenes/main_screen/MainScreen.h"
-#include "scenes/meta/LocationTemplate.h"
 #include "scenes/meta/MetaScreen.h"
 #include "scenes/offers/OfferViews.h"
 #include "scenes/progress/ProgressPopups.h"
@@ -71,13 +69,7 @@ void BuildInterface(SceneObject& canvas) {
 } // namespace
 
 MainSceneParts MainSceneParts::Load() {
-    MainSceneParts parts{.app = AppRootParts::Load(), .levels = ReadLevelSets()};
-
-    // A location that cannot be read would leave its screen waiting for good.
-    for (const meta::MetaLocationEntryConfig& location :
-         parts.app.economics.MetaLocationsConfig.LocationListConfig.LocationList)
-        LoadLocationTemplate(Assets::Path(location.LocationAssetReference), location.Weights.size());
-    return parts;
+    return {.app = AppRootParts::Load(), .levels = ReadLevelSets()};
 }
 
 void BuildMainScene(SceneObject& scene, const MainSceneParts& parts) {
