@@ -73,6 +73,16 @@ TEST_F(LevelDataTest, ARefusalNamesTheFileAndTheField) {
     };
     ExpectRefusals(Json::parse(GoodLevel), cases);
     EXPECT_THROW(ReadLevelText(R"({"emptySlots": 5,)", "bad.json"), DataError);
+
+    // Every frame looks at every hole and plate, so there are not thousands of them.
+    Json crowded = Json::parse(GoodLevel);
+    crowded["plates"][0]["holes"] = Json(std::vector<Json>(301, crowded["plates"][0]["holes"][0]));
+    EXPECT_THAT([&] { ReadLevelText(crowded.dump(), "bad.json"); },
+                testing::ThrowsMessage<DataError>(HasSubstr("plates[0].holes: expected at most 300 holes")));
+    Json stacked = Json::parse(GoodLevel);
+    stacked["plates"] = Json(std::vector<Json>(101, stacked["plates"][0]));
+    EXPECT_THAT([&] { ReadLevelText(stacked.dump(), "bad.json"); },
+                testing::ThrowsMessage<DataError>(HasSubstr("plates: expected at most 100 plates")));
 }
 
 // It only pins its plate: there is nothing to tie, tap, point at, freeze, shut or set to go off.

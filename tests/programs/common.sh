@@ -2,7 +2,7 @@
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+trap 'exec 4>&-; kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
@@ -26,4 +26,11 @@ start_display() {
     eventually "Xvfb did not start" test -s "$work/display"
     DISPLAY=:$(<"$work/display")
     export DISPLAY
+}
+
+# lock DATABASE: another program holds the database for writing, until descriptor 4 is closed.
+lock() {
+    exec 4> >(exec sqlite3 "$1" >"$work/lock" 2>&1)
+    echo "BEGIN IMMEDIATE; SELECT 'held';" >&4
+    eventually "another program did not get the lock" grep -q held "$work/lock"
 }

@@ -15,12 +15,20 @@ namespace pindra::engine {
 class PreferenceFile {
 public:
     struct Error : std::runtime_error {
-        Error(const char* text, bool isFileAtFault) : std::runtime_error(text), isFileAtFault(isFileAtFault) {}
+        Error(const std::string& text, bool isFileAtFault, bool mayPass = false)
+            : std::runtime_error(text), isFileAtFault(isFileAtFault), mayPass(mayPass) {}
 
-        // False when the file may well be sound: the disk is full, or another program has it locked.
+        // Only for a file that opened and holds no preferences. Not for one that cannot be opened at all (a folder, a
+        // link to nothing, no access), nor for one that opens and refuses to be written.
         bool isFileAtFault;
+
+        // The cause may go away by itself: the disk is full or failing, or another program holds the database for a
+        // while.
+        bool mayPass;
     };
 
+    // Opens or creates the file and makes sure that it takes writes, waiting up to `OpeningWaitMs` for a lock that
+    // another program holds.
     explicit PreferenceFile(const std::filesystem::path& file);
 
     PreferenceMap ReadAll();
@@ -35,7 +43,15 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
-    int Check(int result) const;
+    static constexpr int OpeningWaitMs = 3000;
+
+    // How long a write waits for another program's lock before it gives up for this time. It holds up the frame.
+    static constexpr int WritingWaitMs = 40;
+
+    // Nothing reaches the file, but the database must take the write.
+    void TryWrite();
+
+    int Check(int result, bool isFileAtFault = true) const;
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
 

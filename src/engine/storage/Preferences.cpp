@@ -15,6 +15,9 @@ namespace {
 
 constexpr Seconds RetryInterval = 1s;
 
+// How long saving may fail for a cause that may pass (another program's lock, a full disk) before the player is told.
+constexpr Seconds PassingFailureGrace = 5s;
+
 struct State {
     std::optional<PreferenceFile> file;
     PreferenceMap values;
@@ -26,6 +29,9 @@ struct State {
 
     // In real time. Set while writing fails.
     std::optional<Seconds> nextRetry;
+    std::optional<Seconds> failingSince;
+    bool isSaving = true;
+    Event<bool> savingChanged;
 
     Event<const std::vector<std::string>&> flushed;
 
@@ -85,6 +91,11 @@ void RunAfterSaved() {
             Log::Guard("what waited for the preferences to be saved", then);
     }
     state->isRunningAfterSaved = false;
+}
+
+void SetSaving(bool isSaving) {
+    if (std::exchange(state->isSaving, isSaving) != isSaving)
+        Log::Guard("a listener of the saving", [&] { state->savingChanged.Raise(isSaving); });
 }
 
 } // namespace
@@ -149,15 +160,23 @@ bool Flush() {
     try {
         state->file->Write(state->changedKeys, state->values);
     } catch (const PreferenceFile::Error& error) {
-        if (!std::exchange(state->nextRetry, Time::RealNow() + RetryInterval))
+        const Seconds now = Time::RealNow();
+        state->nextRetry = now + RetryInterval;
+        if (!state->failingSince) {
+            state->failingSince = now;
             Log::Error("cannot save the preferences ({}); play goes on and saving is tried again", error.what());
+        }
+        if (!error.mayPass || now - *state->failingSince >= PassingFailureGrace)
+            SetSaving(false);
         return false;
     }
 
     const std::vector<std::string> keys = std::exchange(state->changedKeys, {});
     state->changedKeySet.clear();
-    if (std::exchange(state->nextRetry, std::nullopt))
+    state->nextRetry.reset();
+    if (std::exchange(state->failingSince, std::nullopt))
         Log::Info("the preferences are being saved again");
+    SetSaving(true);
     Log::Guard("a listener of the preferences", [&] { state->flushed.Raise(keys); });
     RunAfterSaved();
     return true;
@@ -181,6 +200,14 @@ Event<const std::vector<std::string>&>& Flushed() {
     return state->flushed;
 }
 
+bool IsSaving() {
+    return state->isSaving;
+}
+
+Event<bool>& SavingChanged() {
+    return state->savingChanged;
+}
+
 PreferenceMap ReadFile(const std::filesystem::path& file) {
     const Json document = ParseJsonFile(file);
     const JsonField root(document, file.native());
@@ -202,7 +229,8 @@ void Open(const std::filesystem::path& file, const PreferenceMap& initialValues)
     try {
         Load(file);
     } catch (const PreferenceFile::Error& error) {
-        throw StartupError(fmt::format("cannot write to the data folder: {}: {}", file.native(), error.what()));
+        throw StartupError(fmt::format("cannot write to the data folder: {}: {}{}", file.native(), error.what(),
+                                       error.mayPass ? ", and it did not pass within a few seconds" : ""));
     }
     for (const auto& [key, value] : initialValues)
         Set(key, value);

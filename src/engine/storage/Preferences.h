@@ -50,6 +50,12 @@ public:
     ~Transaction();
 };
 
+// False once saving has failed for a cause that does not pass by itself (the file has been made read-only, the database
+// refuses rows), or for some seconds for one that may (another program holds the database, the disk is full); true
+// again with the first flush that succeeds. Flushes are tried again meanwhile. At the start such a file stops the game.
+bool IsSaving();
+Event<bool>& SavingChanged();
+
 // Raised after each flush that wrote, with the keys that it set or deleted.
 Event<const std::vector<std::string>&>& Flushed();
 
@@ -61,7 +67,8 @@ void AfterSaved(std::function<void()> then);
 // A JSON object of numbers and strings, as for `RunOptions::initialPreferences`. Throws `DataError`.
 PreferenceMap ReadFile(const std::filesystem::path& file);
 
-// For the engine. A file that cannot be read is moved aside, with a logged error, and the store starts empty.
+// For the engine. A file that opens and holds no preferences is moved aside, with a logged error, and the store starts
+// empty. Throws `StartupError` for one that cannot be opened or written, which is left as it is.
 void Open(const std::filesystem::path& file, const PreferenceMap& initialValues);
 void EndFrame();
 

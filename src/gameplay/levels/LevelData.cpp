@@ -16,6 +16,10 @@ constexpr float SmallestArea = 0.001f;
 constexpr std::size_t MostCorners = 1000;
 constexpr int LargestCount = 999;
 
+// Every frame looks at every hole, and the simulation at every plate: a few hundred holes cost a millisecond or two.
+constexpr std::size_t MostPlates = 100;
+constexpr std::size_t MostHoles = 300;
+
 template <class T>
 void RequireWithin(const JsonField& field, T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     if (!(value >= min && value <= max))
@@ -89,6 +93,14 @@ void LevelData::Validate(const JsonField& field) const {
     RequireWithin(field["levelScale"], levelScale, 0.1f, 10);
     RequireWithin(field["screwsScale"], screwsScale, 0.1f, 10);
     RequireWithin(field["widthReserve"], widthReserve, 0, 1000);
+
+    field["plates"].Require(plates.size() <= MostPlates, fmt::format("at most {} plates", MostPlates));
+    std::size_t holeCount = 0;
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        holeCount += plates[i].holes.size();
+        field["plates"][i]["holes"].Require(holeCount <= MostHoles,
+                                            fmt::format("at most {} holes in the level", MostHoles));
+    }
 
     std::vector<bool> screws;
     for (const PlateData& plate : plates) {

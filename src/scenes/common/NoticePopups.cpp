@@ -1,7 +1,10 @@
 #include "scenes/common/NoticePopups.h"
 
 #include "economy/app/PanelNames.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
 #include "framework/ui/UIMessagePopup.h"
+#include "framework/ui/UISavingNotice.h"
 #include "scenes/theme/Theme.h"
 
 namespace pindra::scenes {
@@ -26,6 +29,16 @@ UIPopup& AddMessagePopup(SceneObject& popups) {
     const auto message = AddLabel(toast, TextStyles::Message);
 
     return popup.WithView<UIMessagePopup>({.canvasGroup = toast, .textMessage = message});
+}
+
+void AddNotSavingBanner(SceneObject& canvas) {
+    const auto layer = AddGroup(canvas, "NotSaving").With<Canvas>(CanvasOptions{.sortingOrder = SortingOrders::Toast});
+    const auto safe = AddGroup(layer, "Safe").With<SafeArea>();
+    const auto banner = AddNoticeBox(safe, Insets::All(Sizes::Gap)).On({0.5f, 0.78f}).Hidden();
+    AddText(banner, "common.not_saving", TextStyles::Value);
+    AddText(banner, "common.not_saving_detail", TextStyles::Wrapped(TextStyles::Outlined(38)))
+        .Width(Sizes::CardContentWidth);
+    layer.With<UISavingNotice>(UISavingNotice::Parts{.banner = banner.Object(), .group = banner.With<CanvasGroup>()});
 }
 
 UIPopup& AddLoadingPopup(SceneObject& popups) {

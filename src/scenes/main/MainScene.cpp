@@ -60,6 +60,7 @@ void BuildInterface(SceneObject& canvas) {
     canvas.AddComponent<Canvas>(CanvasOptions{.sortingOrder = SortingOrders::Screens});
     AddBannerAds(canvas);
     AddBottomBar(canvas);
+    AddNotSavingBanner(canvas);
     canvas.AddComponent<UI>(UI::Parts{.initScreenId = economy::ScreenName::PreLoadingScreen,
                                       .screenTemplates = DeclareScreens(),
                                       .popups = AddPopups(AddPopupLayer(canvas))});

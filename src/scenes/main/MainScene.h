@@ -6,7 +6,8 @@
 namespace pindra::scenes {
 
 struct MainSceneParts {
-    // Call it before the first frame, so that a mistake in the configuration stops the start. Throws `DataError`.
+    // Call it before the first frame, so that a mistake in the configuration, or a level set of which no level loads,
+    // stops the start. Throws `DataError`.
     static MainSceneParts Load();
 
     AppRootParts app;

@@ -42,10 +42,31 @@ void BuildStage(SceneObject& stage) {
     });
 }
 
+// A set none of whose levels loads would leave the player on the loading screen for good.
+void RequireALevelThatLoads(const LevelsSetup& set, std::string_view field) {
+    std::string firstProblem;
+    for (const std::string& name : set.levels) {
+        try {
+            LoadLevelTemplate(Assets::Path(name));
+            return;
+        } catch (const std::exception& error) {
+            if (firstProblem.empty())
+                firstProblem = error.what();
+        }
+    }
+    throw DataError(Assets::Path("config/levels.json").native(), field,
+                    "expected a level that loads, but the first gave: " + firstProblem);
+}
+
 } // namespace
 
 LevelSets ReadLevelSets() {
-    return ReadJsonFile<LevelSets>(Assets::Path("config/levels.json"));
+    LevelSets sets = ReadJsonFile<LevelSets>(Assets::Path("config/levels.json"));
+    if (sets.defaultSetup)
+        RequireALevelThatLoads(sets.defaultSetup->LevelsSetup, "defaultSetup.LevelsSetup.levels");
+    for (std::size_t i = 0; i < sets.setups.size(); ++i)
+        RequireALevelThatLoads(sets.setups[i].LevelsSetup, fmt::format("setups[{}].LevelsSetup.levels", i));
+    return sets;
 }
 
 void BuildPuzzle(SceneObject& root, LevelSets levels) {

@@ -6,7 +6,7 @@
 
 namespace pindra::scenes {
 
-// Those of config/levels.json. Throws `DataError`.
+// Those of config/levels.json. A set none of whose levels loads throws `DataError` too.
 gameplay::LevelSets ReadLevelSets();
 
 // Nothing but this level. Throws `DataError`.

@@ -132,6 +132,66 @@ TEST_F(StorageTest, AFullDiskIsLoggedOnceAndSavingResumes) {
     EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
+// Only a file that opens and holds no preferences is damaged. What cannot be opened at all may hold the player's
+// progress, and he can mend it.
+TEST_F(StorageTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndStopsTheStart) {
+    namespace fs = std::filesystem;
+    const fs::path file = DataFolder::Path("preferences.db");
+    Preferences::SetInt("level", 7);
+    Quit();
+    const struct {
+        const char* why;
+        std::function<void()> make;
+        std::function<void()> undo;
+    } cases[] = {
+        {"a folder", [&] { fs::rename(file, file.native() + ".kept"), fs::create_directory(file); },
+         [&] { fs::remove(file), fs::rename(file.native() + ".kept", file); }},
+        {"a link to something that is not there",
+         [&] { fs::rename(file, file.native() + ".kept"), fs::create_symlink("/nowhere/preferences.db", file); },
+         [&] { fs::remove(file), fs::rename(file.native() + ".kept", file); }},
+        {"Permission denied", [&] { fs::permissions(file, fs::perms::none); },
+         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }},
+    };
+    for (const auto& each : cases) {
+        if (each.why == std::string_view("Permission denied") && geteuid() == 0)
+            continue; // Nothing keeps root out; the folder and the link stand for it.
+        each.make();
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<StartupError>(HasSubstr(each.why)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file.native() + ".unreadable"))) << each.why;
+        each.undo();
+    }
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 7);
+}
+
+// A flush that fails for a cause that may pass is not reported at once, and one that lasts is.
+TEST_F(StorageTest, SavingIsReportedStoppedOnlyOnceAFullDiskLasts) {
+    std::vector<bool> reported;
+    const Subscription listener =
+        Preferences::SavingChanged().Subscribe([&](bool isSaving) { reported.push_back(isSaving); });
+    {
+        const auto full = FillTheDisk();
+        Preferences::SetInt("coins", 3);
+        RunFor(3s);
+        EXPECT_TRUE(Preferences::IsSaving());
+        RunFor(3s);
+        EXPECT_FALSE(Preferences::IsSaving());
+    }
+    RunFor(2s);
+    EXPECT_TRUE(Preferences::IsSaving());
+    EXPECT_THAT(reported, ElementsAre(false, true));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save the preferences")));
+}
+
+// Beside a database of a few kilobytes, a log of many commits stays within a small multiple of that.
+TEST_F(StorageTest, TheWriteAheadLogStaysSmall) {
+    for (int i = 0; i < 3000; ++i) {
+        Preferences::SetString("record", std::string(500, static_cast<char>('a' + i % 26)));
+        ASSERT_TRUE(Preferences::Flush());
+    }
+    EXPECT_LE(std::filesystem::file_size(DataFolder::Path("preferences.db-wal")), 256u << 10);
+}
+
 TEST_F(StorageTest, AFolderThatIsHeldOrCannotBeMadeStopsTheStart) {
     const int otherCopy = open(options.dataFolder.c_str(), O_RDONLY);
     EXPECT_NE(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
