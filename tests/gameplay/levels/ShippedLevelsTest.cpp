@@ -226,6 +226,20 @@ TEST_F(ShippedLevelsTest, NoScrewThatLooksFreeIsHeldBackOnAnyScreen) {
     EXPECT_GT(looked, 100);
 }
 
+// A player found the red screw of hole 22 stuck on this board, a plate's rounded corner only touching its face.
+TEST_F(ShippedLevelsTest, AScrewThatAPlateOnlyTouchesMoves) {
+    options.levelFile = Assets::Path("levels/021.json");
+    Start();
+    for (const char* const tap : {"393 379", "334 635", "319 577", "469 347", "269 384", "70 347", "204 635", "269 313",
+                                  "197 436", "467 756", "342 436", "269 761", "220 577", "269 624", "206 645"})
+        Play(fmt::format("tap {}; wait 1", tap));
+    ASSERT_TRUE(Puzzle::Settle(Driver()));
+    ASSERT_THAT(Puzzle::Screws(), testing::Contains(22));
+    EXPECT_THAT(Puzzle::FreeScrews(), testing::Contains(22));
+    Play("tap 105 712; settle");
+    EXPECT_THAT(Puzzle::Screws(), testing::Not(testing::Contains(22)));
+}
+
 // Tapped at a normal pace, a plate that is left on one screw has come to rest by the next tap: it turns slower than 3
 // degrees a second within about half a second. One that stood balanced above its screw takes a little longer to tip.
 TEST_F(ShippedLevelsTest, APlateLeftOnOneScrewRestsWithinAboutHalfASecond) {
