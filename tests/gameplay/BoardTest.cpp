@@ -366,7 +366,7 @@ TEST_F(BoardTest, ABombUnderAPlateLooksWaitingAndCountsAgainOnceUncovered) {
     const auto look = [](int number) {
         const ScrewBomb& bomb = *HoleAt(number).HingeLink()->Object().GetComponentInChildren<ScrewBomb>();
         const SceneObject& root = *bomb.Object().FindChild("BombRoot");
-        const std::string& picture = root.RequireComponent<SpriteRenderer>().GetSprite().Name();
+        const std::string& picture = root.GetComponentInChildren<SpriteRenderer>()->GetSprite().Name();
         const TextMesh& count = root.RequireComponent<TextMesh>();
         return fmt::format("{} {} {}", picture == "puzzle/board/bomb-waiting" ? "waiting" : picture, count.Text(),
                            count.Tint() == Color::Hex(0xb4bbd0) ? "grey" : "bright");

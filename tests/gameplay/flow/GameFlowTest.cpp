@@ -236,6 +236,25 @@ TEST_F(GameFlowTest, ALossNamesTheWaysOutThatKeepPlayingLeaves) {
     }
 }
 
+// Once the loss is told, the board stays as the verdict found it until the player pays to go on.
+TEST_F(GameFlowTest, TheBoardTakesNoTapAfterAVerdict) {
+    for (const bool isBomb : {false, true}) {
+        SCOPED_TRACE(isBomb ? "bomb" : "full row");
+        Json level = Level("RRR", isBomb ? "RRR" : "BRR", isBomb ? 5 : 1);
+        if (isBomb)
+            HoleOf(level, 2).update(Json::parse(R"({"bomb":1})"));
+        Load(level);
+        Tap({0});
+        EXPECT_EQ(Puzzle::Result(), isBomb ? "Bomb" : "OutOfSlots");
+        Tap({1});
+        EXPECT_THAT(Puzzle::Screws(), ElementsAre(1, 2));
+
+        KeepPlaying();
+        Tap({1});
+        EXPECT_THAT(Puzzle::Screws(), ElementsAre(2));
+    }
+}
+
 TEST_F(GameFlowTest, ExtraHolesComeAtTheRightThenAtTheLeftAndAllElevenSlotsFitTheScreen) {
     Load(Level("R", "BGR", 12));
     UseBooster(BoosterId::BoosterExtraHole);
@@ -257,7 +276,7 @@ TEST_F(GameFlowTest, ExtraHolesComeAtTheRightThenAtTheLeftAndAllElevenSlotsFitTh
 
 TEST_F(GameFlowTest, TheHammerIsSpentOnlyWhenItBreaksAPlate) {
     Json level = Level("R B", "RB");
-    level["plates"][0]["position"] = {-2.7, -3.2};
+    level["plates"][0]["position"] = {-2.7, -3.3};
     level["plates"][0]["layer"] = 1;
     Load(level);
     Tap({0});
