@@ -65,8 +65,8 @@ protected:
 
 // What holds a screw back is what is drawn over its head's coloured face: a higher plate's face, or its side where that
 // shows below and to the left of the face, and not its shadow. A plate that only touches the dark line around the face,
-// or crosses it with a sliver of its side, leaves the screw free. The screw is at the origin; the tap and the picture
-// must agree on every screen.
+// or reaches into the face by a pixel or two on the smallest screen, leaves the screw free: a player reads it as clear.
+// The screw is at the origin; the tap must agree on every screen, and what it refuses is covered in the picture.
 TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsColouredFaceAndSilentOnceItIsHidden) {
     // Beside the screw, with an edge that faces it from `towards` at `distance` from its centre.
     const auto edge = [](Vec2 towards, float distance) {
@@ -75,6 +75,10 @@ TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsColouredFaceAndSile
         return std::vector<Vec2>{middle - normal * 3.0f - along * 3.0f, middle - normal * 3.0f + along * 3.0f,
                                  middle + normal * 3.0f + along * 3.0f, middle + normal * 3.0f - along * 3.0f};
     };
+    // Where an edge from the left, or above, lies so many pixels of a 540 wide screen into a face of the given scale.
+    // The side of a plate shows 0.085 below its face.
+    const auto into = [](float pixels, float screwsScale = 1) { return ScrewFaceRadius * screwsScale - pixels / 52; };
+    const auto sideInto = [&](float pixels) { return into(pixels) + 0.085f; };
     const struct {
         const char* name;
         int layer;
@@ -88,13 +92,17 @@ TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsColouredFaceAndSile
         {"a side's sliver of a pixel across the line", 6, edge({1, 0}, 0.365f), 1, "moved"},
         {"a side's sliver of two pixels across the line", 6, edge({-1, 1}, 0.38f), 1, "moved"},
         {"a side's sliver of four pixels up to the face", 6, edge({0, 1}, 0.43f), 1, "moved"},
-        {"the face over the coloured face", 6, edge({-1, 0}, 0.29f), 1, "Forbidden"},
-        {"the side over the coloured face", 6, edge({0, 1}, 0.37f), 1, "Forbidden"},
+        {"the face a pixel into the coloured face", 6, edge({-1, 0}, into(1)), 1, "moved"},
+        {"the face two pixels into it", 6, edge({-1, 0}, into(2)), 1, "moved"},
+        {"the side two pixels into it", 6, edge({0, 1}, sideInto(2)), 1, "moved"},
+        {"the face four pixels into it", 6, edge({-1, 0}, into(4)), 1, "Forbidden"},
+        {"the side four pixels into it", 6, edge({0, 1}, sideInto(4)), 1, "Forbidden"},
         {"the face over half the head", 6, edge({1, 1}, 0), 1, "Forbidden"},
         {"covering the head", 6, edge({-1, 0}, -0.39f), 1, "silent"},
         {"covering it many layers up", 99, edge({-1, 0}, -0.39f), 2, "silent"},
         {"touching a larger head's line", 6, edge({-1, 0}, 0.44f), 1.2f, "moved"},
-        {"over a larger head's face", 6, edge({-1, 0}, 0.36f), 1.2f, "Forbidden"},
+        {"two pixels into a larger head's face", 6, edge({-1, 0}, into(2, 1.2f)), 1.2f, "moved"},
+        {"four pixels into a larger head's face", 6, edge({-1, 0}, into(4, 1.2f)), 1.2f, "Forbidden"},
         {"of its own layer", 5, edge({-1, 0}, -0.1f), 1, "moved"},
         {"of a lower layer", 4, edge({-1, 0}, -0.1f), 1, "moved"},
     };
@@ -107,23 +115,24 @@ TEST_F(BoardTest, AScrewIsFreeUntilAHigherPlateIsDrawnOverItsColouredFaceAndSile
             AddOutline(level, layer, plate, {});
             options.size = size;
             Load(level);
-            const int covered = CoveredFaces(std::vector{0}).at(0);
-            EXPECT_EQ(covered > 0, std::string_view(reaction) != "moved") << covered << " pixels covered";
             EXPECT_EQ(Reaction(0), reaction);
+            if (std::string_view(reaction) != "moved")
+                EXPECT_GT(CoveredFaces(std::vector{0}).at(0), 0);
         }
     }
 }
 
 // The corner of a plate is drawn rounded, and only what is drawn holds a screw back.
 TEST_F(BoardTest, AScrewBesideTheRoundedCornerOfAPlateIsFree) {
-    // From the screw's centre to the middle of the curve, which lies 0.106 inside the square's corner.
-    for (const float drawn : {0.4f, 0.3f}) {
+    // From the screw's centre to the middle of the curve, which lies 0.106 inside the square's corner. The corner
+    // reaches 2 pixels of a small screen into the coloured face at 0.3, and more than 4 at 0.25.
+    for (const float drawn : {0.4f, 0.3f, 0.25f}) {
         Json level = Board();
         AddPlate(level, 5, {{-1, -1}, {1, 1}}, {{0, 0}});
         const float corner = (drawn - 0.106f) / std::numbers::sqrt2_v<float>;
         AddPlate(level, 6, {{-corner - 2, -corner - 2}, {-corner, -corner}}, {});
         Load(level);
-        EXPECT_EQ(Reaction(0), drawn > 0.38f ? "moved" : "Forbidden") << drawn;
+        EXPECT_EQ(Reaction(0), drawn > 0.28f ? "moved" : "Forbidden") << drawn;
     }
 }
 
@@ -357,7 +366,7 @@ TEST_F(BoardTest, ABombUnderAPlateLooksWaitingAndCountsAgainOnceUncovered) {
     const auto look = [](int number) {
         const ScrewBomb& bomb = *HoleAt(number).HingeLink()->Object().GetComponentInChildren<ScrewBomb>();
         const SceneObject& root = *bomb.Object().FindChild("BombRoot");
-        const std::string& picture = root.RequireComponent<SpriteRenderer>().GetSprite().Name();
+        const std::string& picture = root.GetComponentInChildren<SpriteRenderer>()->GetSprite().Name();
         const TextMesh& count = root.RequireComponent<TextMesh>();
         return fmt::format("{} {} {}", picture == "puzzle/board/bomb-waiting" ? "waiting" : picture, count.Text(),
                            count.Tint() == Color::Hex(0xb4bbd0) ? "grey" : "bright");

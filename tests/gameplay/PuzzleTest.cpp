@@ -160,6 +160,35 @@ std::map<int, int> PuzzleTest::CoveredFaces(std::span<const int> holes) {
     return covered;
 }
 
+std::map<int, int> PuzzleTest::FacesDrawnOverBy(std::span<Drawable* const> pictures) {
+    const LevelManager& loader = *LevelManager::Instance();
+    const Camera& camera = *Camera::Main();
+    HeadlessHost& host = Driver().Host();
+    const Snapshot shown = host.Shoot();
+    for (Drawable* const picture : pictures)
+        picture->SetEnabled(false);
+    const Snapshot bare = host.Shoot();
+    for (Drawable* const picture : pictures)
+        picture->SetEnabled(true);
+
+    std::map<int, int> changed;
+    for (const int number : Puzzle::Screws()) {
+        const Vec3 centre = Puzzle::Level()->Holes().at(number)->HingeLink()->Object().Position();
+        const float worldRadius = ScrewFaceRadius * loader.TotalScale() * loader.ScrewsScale();
+        const Vec2 middle = camera.WorldToScreenPoint(centre);
+        const float radius = glm::distance(middle, Vec2(camera.WorldToScreenPoint(centre + Vec3(worldRadius, 0, 0))));
+        const Vec2 fromTop(middle.x, static_cast<float>(shown.height) - middle.y);
+        for (int y = static_cast<int>(fromTop.y - radius); y <= static_cast<int>(fromTop.y + radius); ++y) {
+            for (int x = static_cast<int>(fromTop.x - radius); x <= static_cast<int>(fromTop.x + radius); ++x) {
+                if (glm::distance(Vec2(x, y) + 0.5f, fromTop) <= radius - 1 && x >= 0 && y >= 0 && x < shown.width &&
+                    y < shown.height && IsCovered(bare.At(x, y), shown.At(x, y)))
+                    ++changed[number];
+            }
+        }
+    }
+    return changed;
+}
+
 std::string PuzzleTest::Holding() {
     std::string letters;
     for (const ColorType color : Puzzle::Holding())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Drawable.h"
 #include "framework/messages/MessageManager.h"
 #include "game_support/GameTest.h"
 #include "gameplay/flow/BoosterMessages.h"
@@ -34,6 +35,10 @@ protected:
     // What the picture shows of each screw: how many pixels of its head's coloured face the plates above it, and their
     // screws, change by more than a shadow would. From two pictures a layer, one of them without what lies above.
     std::map<int, int> CoveredFaces(std::span<const int> holes);
+
+    // How many pixels of each screw's coloured face the given pictures change, from one picture with them and one
+    // without. Only the screws that they change are named.
+    std::map<int, int> FacesDrawnOverBy(std::span<Drawable* const> pictures);
 
     // "used BoosterHammer", "unused ...", "lock ...", "unlock ...", "win", "lose Bomb" and, when keep playing would
     // not let the player move, "lose Bomb for good", since the last call.

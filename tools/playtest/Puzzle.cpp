@@ -41,7 +41,8 @@ bool IsSettled() {
 void Watch() {
     const Lifetime run = Lifetime::Endless();
     GameEvent::Win->Subscribe(run, [] { *result = Win; });
-    GameEvent::Lose->Subscribe(run, [](std::string_view reason, bool) { *result = reason; });
+    GameEvent::Lose->Subscribe(run,
+                               [](std::string_view reason, bool, std::span<const BoostType>) { *result = reason; });
     GameEvent::KeepPlaying->Subscribe(run, [](std::string_view) { result->reset(); });
     GameEvent::LevelLoaded->Subscribe(run, [](int) { result->reset(); });
 }

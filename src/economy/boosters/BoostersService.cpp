@@ -1,5 +1,6 @@
 #include "economy/boosters/BoostersService.h"
 
+#include "economy/coins/CoinsService.h"
 #include "economy/config/EconomicsConfig.h"
 #include "economy/progress/ProgressLevelService.h"
 #include "engine/core/Saturate.h"
@@ -53,6 +54,16 @@ bool BoostersService::IsWaitingOnStartForAvailability(const BoosterEntryConfig& 
     const int levelNumber = ResolveService<ProgressLevelService>().LevelNumber();
     return booster.IsWaitForAvailabilityMessageOnLevel && levelNumber == booster.AvailableFromLevelNumber &&
            !HasSeenBoosterUnlock(levelNumber);
+}
+
+bool BoostersService::IsBoosterAtHand(std::string_view boosterId, int coinsSpentFirst) const {
+    const BoosterEntryConfig* const booster = GetBoosterConfig(boosterId);
+    const int levelNumber = ResolveService<ProgressLevelService>().LevelNumber();
+    if (!booster || levelNumber < EconomicsConfig::Current().BoostersConfig.MinLevelNumberToShowBoostersContent ||
+        !IsBoosterAvailable(*booster) || IsWaitingOnStartForAvailability(*booster))
+        return false;
+    const int coinsLeft = ResolveService<CoinsService>().Coins() - coinsSpentFirst;
+    return GetBoosterCount(boosterId) > 0 || (booster->CountToAcquire > 0 && coinsLeft >= booster->CostInCoins);
 }
 
 } // namespace pindra::economy

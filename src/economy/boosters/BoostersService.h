@@ -32,6 +32,10 @@ public:
     bool IsBoosterAvailable(const BoosterEntryConfig& booster) const;
     bool IsWaitingOnStartForAvailability(const BoosterEntryConfig& booster) const;
 
+    // Whether the player could use the booster on this level now: the bar shows it unlocked, and he owns one or could
+    // buy one with the coins that are left once `coinsSpentFirst` are spent.
+    bool IsBoosterAtHand(std::string_view boosterId, int coinsSpentFirst) const;
+
 private:
     Ref<SaveModelBoosters> _model;
 };

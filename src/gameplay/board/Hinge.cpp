@@ -31,7 +31,8 @@ void Hinge::SetPlate(Plate& plate) {
 
 bool Hinge::IsHingeOnTopLayer() const {
     const Ref<LevelManager> loader = LevelManager::Instance();
-    const float radius = loader ? ScrewHoldRadius * loader->TotalScale() * loader->ScrewsScale() : ScrewHoldRadius;
+    const float radius = loader ? ScrewHoldRadius(loader->LevelScale(), loader->ScrewsScale()) * loader->TotalScale()
+                                : ScrewHoldRadius();
     const Plate* const highest = Plate::HighestAt(Object().Position(), radius);
     return _layer >= (highest ? highest->LayerNumber() : 0);
 }

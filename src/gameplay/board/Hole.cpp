@@ -59,9 +59,24 @@ Task<> Hole::AsyncStartMechanics() {
         _currentIceParts = _settings.startIceParts;
     }
     if (_settings.enableBomb && _bomb) {
+        _bomb->PlaceBadge(ChooseBombBadgeSpot(OtherScrews()));
         _bomb->Initialization(_settings.startBombStepsCount, PlateLayer());
         _currentBombSteps = _settings.startBombStepsCount;
     }
+}
+
+// Where the level's other screws are that the mechanics' pictures could be drawn over, in the units of this one: those
+// of higher plates are drawn above them.
+std::vector<Vec2> Hole::OtherScrews() const {
+    std::vector<Vec2> others;
+    const LevelDescriptor* const level = Object().GetComponentInParent<LevelDescriptor>();
+    if (!level)
+        return others;
+    for (const Ref<Hole>& other : level->Holes()) {
+        if (other && other.Get() != this && other->IsScrew() && other->PlateLayer() <= PlateLayer())
+            others.emplace_back(_parts.screw->InverseTransformPoint(other->Object().Position()));
+    }
+    return others;
 }
 
 int Hole::PlateLayer() const {

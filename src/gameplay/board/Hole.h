@@ -3,6 +3,7 @@
 #include "gameplay/core/IScrewHole.h"
 
 #include <string_view>
+#include <vector>
 
 namespace pindra::gameplay {
 
@@ -121,6 +122,7 @@ public:
 private:
     void OnCreate() override;
     Task<> AsyncStartMechanics();
+    std::vector<Vec2> OtherScrews() const;
 
     void OnScrewMove(IScrewHole& from, IScrewHole& to, bool isNear, bool countAsStep);
     void OnScrewMoveWithRope(IScrewHole& from, IScrewHole& to, TargetFollower* follower, bool countAsStep);

@@ -8,6 +8,7 @@
 #include "engine/core/RunLocal.h"
 #include "gameplay/core/PuzzleTypes.h"
 
+#include <span>
 #include <string_view>
 
 namespace pindra::gameplay {
@@ -48,8 +49,10 @@ inline RunLocal<Event<int /*levelIndex*/>> LevelLoaded;
 inline RunLocal<Event<>> HideLevelControls;
 
 inline RunLocal<Event<>> Win;
-// With whether another chance would let the player move; the toolbox decides both.
-inline RunLocal<Event<std::string_view /*loseReason*/, bool /*isAnotherChanceOfUse*/>> Lose;
+// With whether another chance would let the player move, and which boosters would then; the toolbox decides all three.
+inline RunLocal<Event<std::string_view /*loseReason*/, bool /*isAnotherChanceOfUse*/,
+                      std::span<const BoostType> /*helpfulBoosters*/>>
+    Lose;
 
 inline RunLocal<Event<BoostType>> Boost;
 inline RunLocal<Event<HammerState>> BoostHammerStateUpdate;

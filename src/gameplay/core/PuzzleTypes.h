@@ -34,6 +34,19 @@ inline constexpr char BoosterHammer[] = "BoosterHammer";
 inline constexpr char BoosterDoubleToolbox[] = "BoosterDoubleToolbox";
 } // namespace BoosterId
 
+// The id of each booster, in the order of `BoostType`.
+constexpr std::string_view BoosterIdOf(BoostType boost) {
+    switch (boost) {
+    case BoostType::ExtraHole:
+        return BoosterId::BoosterExtraHole;
+    case BoostType::Hammer:
+        return BoosterId::BoosterHammer;
+    case BoostType::DoubleToolbox:
+        return BoosterId::BoosterDoubleToolbox;
+    }
+    return {};
+}
+
 namespace LoseReasonId {
 inline constexpr char OutOfSlots[] = "OutOfSlots";
 inline constexpr char Bomb[] = "Bomb";

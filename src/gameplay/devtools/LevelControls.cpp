@@ -46,7 +46,7 @@ void DebugLevelNameDisplayer::OnStart() {
 
 void DebugWinLose::OnCreate() {
     GameEvent::Win->Subscribe(*this, [this] { Show(_winObj); });
-    GameEvent::Lose->Subscribe(*this, [this](std::string_view, bool) { Show(_loseObj); });
+    GameEvent::Lose->Subscribe(*this, [this](std::string_view, bool, std::span<const BoostType>) { Show(_loseObj); });
 
     // A hotkey can leave the level while a panel shows.
     GameEvent::LevelLoaded->Subscribe(*this, [this](int) { Show(nullptr); });

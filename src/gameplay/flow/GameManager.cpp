@@ -99,8 +99,12 @@ void GameManager::OnWin() {
 }
 
 // The bonus slots stay, so that another keep playing adds to them.
-void GameManager::OnLose(std::string_view reason, bool isAnotherChanceOfUse) {
-    DispatchMessage(MessageGameLevelLose{std::string(reason), isAnotherChanceOfUse});
+void GameManager::OnLose(std::string_view reason, bool isAnotherChanceOfUse,
+                         std::span<const BoostType> helpfulBoosters) {
+    MessageGameLevelLose message{std::string(reason), isAnotherChanceOfUse};
+    for (const BoostType boost : helpfulBoosters)
+        message.helpfulBoosterIds.emplace_back(BoosterIdOf(boost));
+    DispatchMessage(std::move(message));
 }
 
 void GameManager::OnReset() {
@@ -148,11 +152,8 @@ void GameManager::OnScrewRefused(const Hole&) {
 // A booster whose unlock waits for the puzzle is announced when it would first have helped, once a level and only
 // while the level is played.
 void GameManager::AnnounceBooster(BoostType boost) {
-    static constexpr std::array ids{BoosterId::BoosterExtraHole, BoosterId::BoosterHammer,
-                                    BoosterId::BoosterDoubleToolbox};
-    const auto index = static_cast<std::size_t>(boost);
-    if (GameInProgress() && !std::exchange(_isBoosterAnnounced.at(index), true))
-        DispatchMessage(MessageBoosterIsAvailableOnLevel{ids.at(index)});
+    if (GameInProgress() && !std::exchange(_isBoosterAnnounced.at(static_cast<std::size_t>(boost)), true))
+        DispatchMessage(MessageBoosterIsAvailableOnLevel{std::string(BoosterIdOf(boost))});
 }
 
 void GameManager::SwitchLevel(int step) {

@@ -45,7 +45,7 @@ private:
     void OnUseBoosterRequest(const MessageUseBoosterRequest& message);
 
     void OnWin();
-    void OnLose(std::string_view reason, bool isAnotherChanceOfUse);
+    void OnLose(std::string_view reason, bool isAnotherChanceOfUse, std::span<const BoostType> helpfulBoosters);
     void OnReset();
     void OnPrevLevel() { SwitchLevel(-1); }
     void OnNextLevel() { SwitchLevel(+1); }

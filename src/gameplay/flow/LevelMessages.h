@@ -5,6 +5,7 @@
 
 #include <any>
 #include <string>
+#include <vector>
 
 namespace pindra::gameplay {
 
@@ -35,6 +36,9 @@ struct MessageGameLevelLose {
     std::string loseReasonId;
     // False when keep playing would not let the player move, so that it is not sold. The toolbox decides it.
     bool isKeepPlayingOfUse = true;
+    // The boosters that would let him move after keep playing, if it does not do so by itself. Whether he holds them,
+    // or can buy them, the economy knows.
+    std::vector<std::string> helpfulBoosterIds;
 };
 
 // Brackets every popup over a running level. The puzzle itself does not listen.

@@ -46,6 +46,9 @@ public:
     // Whether keep playing would open another slot of the row: it stops at a limit, and at the row's end.
     bool CanAddBonusSlots() const;
 
+    // Whether an extra hole would open another slot on this level.
+    bool CanAddBoostSlot() const { return _boostSlotCount < MostBoostSlots; }
+
 private:
     static constexpr int BonusSlotsPerKeepPlaying = 2;
     static constexpr int MostBonusSlots = 4;

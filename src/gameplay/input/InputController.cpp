@@ -6,6 +6,7 @@
 #include "gameplay/board/BoardLayers.h"
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Plate.h"
+#include "gameplay/core/GameEvent.h"
 #include "gameplay/flow/GameManager.h"
 
 namespace pindra::gameplay {
@@ -22,8 +23,16 @@ const Collider* NearestHit(const Ray& ray, std::string_view layer) {
 
 } // namespace
 
+void InputController::OnCreate() {
+    GameEvent::Win->Subscribe(*this, [this] { _isVerdictGiven = true; });
+    GameEvent::Lose->Subscribe(*this,
+                               [this](std::string_view, bool, std::span<const BoostType>) { _isVerdictGiven = true; });
+    GameEvent::KeepPlaying->Subscribe(*this, [this](std::string_view) { _isVerdictGiven = false; });
+    GameEvent::LevelLoad->Subscribe(*this, [this](int, bool) { _isVerdictGiven = false; });
+}
+
 void InputController::OnFrame() {
-    if (Input::WentDown() && !IsInputOverUI(Input::PointerPosition()))
+    if (Input::WentDown() && !_isVerdictGiven && !IsInputOverUI(Input::PointerPosition()))
         CheckInput(Input::PointerPosition());
 }
 

@@ -5,7 +5,8 @@
 namespace pindra::gameplay {
 
 // Turns a press that the UI does not take into a tap on a screw or, while the hammer is armed, a strike at a plate.
-// Positions are screen pixels.
+// Positions are screen pixels. Once the level is won or lost the board takes no press, until keep playing or the next
+// load: it stays as the verdict found it. In the moment between a bomb's blast and its loss, screws still go.
 class InputController final : public Component {
 public:
     // Screws are picked through the main camera unless another is given.
@@ -19,9 +20,11 @@ public:
     static void HammerInput(Vec2 position);
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
 
     Ref<Camera> _cam;
+    bool _isVerdictGiven = false;
 };
 
 } // namespace pindra::gameplay

@@ -76,6 +76,10 @@ std::string LevelManager::CurrentLevelName() const {
     return _currentLevel ? _currentLevel->Object().Name() : "";
 }
 
+float LevelManager::LevelScale() const {
+    return _currentLevel ? _currentLevel->LevelScale() : 1;
+}
+
 float LevelManager::ScrewsScale() const {
     return _currentLevel ? _currentLevel->ScrewsScale() : 1;
 }

@@ -43,6 +43,7 @@ public:
 
     // The scale of the level's root: its own, and less on a tall screen.
     float TotalScale() const { return _totalLevelScale; }
+    float LevelScale() const;
     float ScrewsScale() const;
 
     // Null past the end of the queue.

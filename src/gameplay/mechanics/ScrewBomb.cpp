@@ -24,6 +24,11 @@ void ScrewBomb::Initialization(int steps, int layer) {
     _parts.text->OwnMaterial().SetRenderQueue(RenderQueueOf(BoardPart::MechanicTrim, layer));
 }
 
+void ScrewBomb::PlaceBadge(const BombBadgeSpot& spot) {
+    _parts.bombRoot->SetLocalPosition(Vec3(spot.at, 0));
+    _parts.sr->Object().SetLocalScale(Vec3(spot.facing, 1));
+}
+
 void ScrewBomb::SetBombStepsCount(int steps) {
     const std::string number = std::to_string(steps);
     const bool isTick = !_parts.text->Text().empty() && _parts.text->Text() != number;

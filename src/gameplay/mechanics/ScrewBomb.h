@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/mechanics/BombBadge.h"
 
 namespace pindra::gameplay {
 
@@ -20,6 +21,7 @@ public:
     explicit ScrewBomb(Parts parts) : _parts(std::move(parts)) {}
 
     void Initialization(int steps, int layer);
+    void PlaceBadge(const BombBadgeSpot& spot);
     void PreviewInit(int steps, int layer) { Initialization(steps, layer); }
     void SetBombStepsCount(int steps);
     void BombExplosion();

@@ -278,40 +278,24 @@ std::optional<BoxController::LoseVerdict> BoxController::FindVerdict() const {
         _parts.extraSlots->GetEmptySlotCount() == 0 ? LoseReasonId::OutOfSlots : FindBlockade();
     if (!reason)
         return std::nullopt;
-    return LoseVerdict{.reason = *reason, .isAnotherChanceOfUse = IsAnotherChanceOfUse(*reason)};
+    return MakeVerdict(*reason);
+}
+
+BoxController::LoseVerdict BoxController::MakeVerdict(std::string_view reason) const {
+    const bool isOfUse = IsAnotherChanceOfUse(reason);
+    return {.reason = reason,
+            .isAnotherChanceOfUse = isOfUse,
+            .helpfulBoosters = isOfUse ? std::vector<BoostType>() : FindHelpfulBoosters()};
 }
 
 void BoxController::ReportLoss(std::string_view reason) {
     const Ref<BoxController> toolbox = Instance();
-    Report({.reason = reason, .isAnotherChanceOfUse = !toolbox || toolbox->IsAnotherChanceOfUse(reason)});
+    Report(toolbox ? toolbox->MakeVerdict(reason) : LoseVerdict{.reason = reason});
 }
 
 void BoxController::Report(const LoseVerdict& verdict) {
     GameManager::SetGameInProgress(false);
-    GameEvent::Lose->Raise(verdict.reason, verdict.isAnotherChanceOfUse);
-}
-
-// Keep playing frees the top layer of what held it there, when that was the reason, and opens more of the holding row
-// while it can; it never stirs the board otherwise. So after it the player can move if a screw that nothing holds has
-// a place to go. A screw tied to another must find places for both, or leave it behind in the row.
-bool BoxController::IsAnotherChanceOfUse(std::string_view reason) const {
-    if (reason == LoseReasonId::NoMovesShutter || reason == LoseReasonId::NoMovesFrozen ||
-        reason == LoseReasonId::NoMovesRope)
-        return true; // Such a loss leaves a holding slot free.
-
-    // After a blast, screws may still be landing, and full boxes go once play goes on; a box on its way in takes
-    // screws from the row. What the player then finds cannot be told yet.
-    const bool isChangeDue = TargetBox().IsFull() && (!_doubleToolbox || TargetBox(1).IsFull());
-    if (ScrewMovementManager::ScrewsInMove() > 0 || BoxInMove() || _parts.anim->IsPlaying() || isChangeDue)
-        return true;
-
-    const Ref<LevelManager> levels = LevelManager::Instance();
-    if (!levels || !levels->CurrentLevel())
-        return false;
-    const bool isRowGrowing = _parts.extraSlots->CanAddBonusSlots();
-    return std::ranges::any_of(levels->CurrentLevel()->Holes(), [&](const Ref<Hole>& hole) {
-        return hole && hole->IsScrew() && hole->WhatHolds().IsFree() && (isRowGrowing || HasPlaceFor(*hole));
-    });
+    GameEvent::Lose->Raise(verdict.reason, verdict.isAnotherChanceOfUse, verdict.helpfulBoosters);
 }
 
 } // namespace pindra::gameplay

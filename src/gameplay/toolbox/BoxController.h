@@ -35,13 +35,17 @@ public:
 
     struct LoseVerdict {
         std::string_view reason;
-        bool isAnotherChanceOfUse = true; // Keep playing would let the player move.
+        bool isAnotherChanceOfUse = true;         // Keep playing would let the player move.
+        std::vector<BoostType> helpfulBoosters{}; // Or would, with one of these used after it.
         bool operator==(const LoseVerdict&) const = default;
     };
 
     // The loss that the board shows now, if any, whether or not this is a moment to look for one.
     std::optional<LoseVerdict> FindVerdict() const;
     bool IsAnotherChanceOfUse(std::string_view reason) const;
+
+    // The boosters that, used on the board as it is, would give the player a move that it does not give him now.
+    std::vector<BoostType> FindHelpfulBoosters() const;
 
     // Stops the game and tells of the loss, with whether another chance would help. A bomb's blast is reported here.
     static void ReportLoss(std::string_view reason);
@@ -105,6 +109,7 @@ private:
     void CheckWin();
     void CheckLose();
     Task<> CoCheckBlockade();
+    LoseVerdict MakeVerdict(std::string_view reason) const;
     static void Report(const LoseVerdict& verdict);
 
     static inline RunLocal<bool> _boxInMove;

@@ -148,5 +148,35 @@ TEST_F(FlowRulesTest, ABoosterCanWaitForThePuzzleToAnnounceIt) {
     EXPECT_EQ(State()["puzzle"]["holding"].size(), 3);
 }
 
+// Keep playing is sold where the puzzle finds no move after it but for a booster, when the player owns that booster, or
+// could buy it with the coins that keep playing leaves him, and the level lets him use it. The hammer costs 80 coins
+// and comes at level 6, keep playing 100.
+TEST_F(FlowRulesTest, KeepPlayingIsSoldForABoosterThatThePlayerHoldsOrCanBuy) {
+    const struct {
+        const char* name;
+        int levelNumber;
+        PreferenceMap prefs;
+        bool isOfUse;
+        std::vector<std::string> boosters;
+        bool isSold;
+    } cases[] = {
+        {"of use by itself", 10, {{"Coins", 100}}, true, {}, true},
+        {"no booster would help", 10, {{"Coins", 1000}}, false, {}, false},
+        {"held", 10, {{"Coins", 100}, {"BoosterHammer", 1}}, false, {"BoosterHammer"}, true},
+        {"bought with what is left", 10, {{"Coins", 180}}, false, {"BoosterHammer"}, true},
+        {"a coin short", 10, {{"Coins", 179}}, false, {"BoosterHammer"}, false},
+        {"one of two bought", 10, {{"Coins", 160}}, false, {"BoosterHammer", "BoosterExtraHole"}, true},
+        {"not yet unlocked", 5, {{"Coins", 1000}, {"BoosterHammer", 1}}, false, {"BoosterHammer"}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        StartInLevel(each.levelNumber, each.prefs);
+        DispatchMessage(gameplay::MessageGameLevelLose{"OutOfSlots", each.isOfUse, each.boosters});
+        Play("until GiveUp");
+        const Json buttons = State()["buttons"];
+        EXPECT_EQ(std::ranges::count(buttons, Json("KeepPlaying")) == 1, each.isSold) << buttons;
+    }
+}
+
 } // namespace
 } // namespace pindra::tests

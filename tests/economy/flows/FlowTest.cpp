@@ -36,8 +36,8 @@ void FlowTest::StartOnMainScreen(int levelNumber, const PreferenceMap& more) {
     Play("until MainScreen");
 }
 
-void FlowTest::StartInLevel(int levelNumber) {
-    StartOnMainScreen(levelNumber);
+void FlowTest::StartInLevel(int levelNumber, const PreferenceMap& more) {
+    StartOnMainScreen(levelNumber, more);
     App().StartCurrentLevel(false);
     Play("until GameScreen; wait 0.5");
 }

@@ -17,7 +17,7 @@ protected:
 
     // Each begins a run as a new installation with that level number.
     void StartOnMainScreen(int levelNumber, const PreferenceMap& more = {});
-    void StartInLevel(int levelNumber);
+    void StartInLevel(int levelNumber, const PreferenceMap& more = {});
 
     // With a score of 2, just short of the first reward. The streak begins at level 12.
     void StartInLevelWithStreak();

@@ -177,6 +177,84 @@ TEST_F(GameFlowTest, KeepPlayingIsSoldWhileItWouldLetThePlayerMove) {
     }
 }
 
+// Where keep playing gives no move by itself, the loss names the boosters that would, each used alone: an extra hole
+// while the row can take one and a screw is free, the hammer over a screw that has a place, and a second open box
+// that takes screws from the row or the board. Blue screws fill the row, and then comes the last screw, if any.
+TEST_F(GameFlowTest, ALossNamesTheWaysOutThatKeepPlayingLeaves) {
+    enum Last { NoScrew, Free, Covered };
+    const struct {
+        const char* name;
+        const char* boxes;
+        int slots;
+        int extraHoles; // Used first.
+        const char* last;
+        Last how;
+        bool isOfUse;
+        std::vector<std::string> boosters;
+    } cases[] = {
+        {"a free screw with a place", "R", 9, 0, "R", Free, true, {}},
+        {"a row that can grow", "R", 1, 0, "G", Free, true, {}},
+        {"a free screw without a place", "R", 9, 0, "G", Free, false, {BoosterId::BoosterExtraHole}},
+        {"extra holes used up", "R", 9, 2, "G", Free, false, {}},
+        {"a covered screw with a place", "R", 9, 0, "R", Covered, false, {BoosterId::BoosterHammer}},
+        {"a covered screw without one", "R", 9, 0, "G", Covered, false, {}},
+        {"no plate to break", "R", 9, 0, "", NoScrew, false, {}},
+        {"a second box for the row", "R B", 9, 0, "", NoScrew, false, {BoosterId::BoosterDoubleToolbox}},
+        {"a second box for the free screw",
+         "R G",
+         9,
+         0,
+         "G",
+         Free,
+         false,
+         {BoosterId::BoosterExtraHole, BoosterId::BoosterDoubleToolbox}},
+        {"a second box for nothing", "R G", 9, 0, "", NoScrew, false, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int blues = each.slots + each.extraHoles;
+        Json level = Level(each.boxes, std::string(blues, 'B') + each.last, each.slots);
+        if (each.how == Covered) {
+            Json cover = level["plates"][blues];
+            cover["layer"] = 20;
+            cover["holes"] = Json::array();
+            level["plates"].push_back(cover);
+        }
+        Load(level);
+        for (int i = 0; i < each.extraHoles; ++i)
+            UseBooster(BoosterId::BoosterExtraHole);
+
+        std::optional<MessageGameLevelLose> lost;
+        const LifetimeScope listening;
+        RegisterHandler<MessageGameLevelLose>(listening, [&](const MessageGameLevelLose& sent) { lost = sent; });
+        for (int hole = 0; hole < blues; ++hole)
+            Tap({hole});
+        ASSERT_TRUE(lost);
+        EXPECT_EQ(lost->loseReasonId, LoseReasonId::OutOfSlots);
+        EXPECT_EQ(lost->isKeepPlayingOfUse, each.isOfUse);
+        EXPECT_EQ(lost->helpfulBoosterIds, each.boosters);
+    }
+}
+
+// Once the loss is told, the board stays as the verdict found it until the player pays to go on.
+TEST_F(GameFlowTest, TheBoardTakesNoTapAfterAVerdict) {
+    for (const bool isBomb : {false, true}) {
+        SCOPED_TRACE(isBomb ? "bomb" : "full row");
+        Json level = Level("RRR", isBomb ? "RRR" : "BRR", isBomb ? 5 : 1);
+        if (isBomb)
+            HoleOf(level, 2).update(Json::parse(R"({"bomb":1})"));
+        Load(level);
+        Tap({0});
+        EXPECT_EQ(Puzzle::Result(), isBomb ? "Bomb" : "OutOfSlots");
+        Tap({1});
+        EXPECT_THAT(Puzzle::Screws(), ElementsAre(1, 2));
+
+        KeepPlaying();
+        Tap({1});
+        EXPECT_THAT(Puzzle::Screws(), ElementsAre(2));
+    }
+}
+
 TEST_F(GameFlowTest, ExtraHolesComeAtTheRightThenAtTheLeftAndAllElevenSlotsFitTheScreen) {
     Load(Level("R", "BGR", 12));
     UseBooster(BoosterId::BoosterExtraHole);
@@ -198,7 +276,7 @@ TEST_F(GameFlowTest, ExtraHolesComeAtTheRightThenAtTheLeftAndAllElevenSlotsFitTh
 
 TEST_F(GameFlowTest, TheHammerIsSpentOnlyWhenItBreaksAPlate) {
     Json level = Level("R B", "RB");
-    level["plates"][0]["position"] = {-2.7, -3.2};
+    level["plates"][0]["position"] = {-2.7, -3.3};
     level["plates"][0]["layer"] = 1;
     Load(level);
     Tap({0});

@@ -3,6 +3,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/Joint.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/PuzzleTest.h"
 #include "gameplay/board/BoardLayers.h"
 #include "gameplay/board/Hinge.h"
@@ -11,6 +12,10 @@
 #include "gameplay/levels/LevelData.h"
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/levels/LevelManager.h"
+#include "gameplay/mechanics/ScrewBomb.h"
+#include "gameplay/mechanics/ScrewIce.h"
+#include "gameplay/mechanics/ScrewShutter.h"
+#include "gameplay/rope/RopeDescriptor.h"
 #include "gameplay/toolbox/BoxController.h"
 #include "scenes/puzzle/PuzzleScene.h"
 
@@ -224,6 +229,61 @@ TEST_F(ShippedLevelsTest, NoScrewThatLooksFreeIsHeldBackOnAnyScreen) {
         }
     }
     EXPECT_GT(looked, 100);
+}
+
+// A player found the red screw of hole 22 stuck on this board, a plate's rounded corner only touching its face.
+TEST_F(ShippedLevelsTest, AScrewThatAPlateOnlyTouchesMoves) {
+    options.levelFile = Assets::Path("levels/021.json");
+    Start();
+    for (const char* const tap : {"393 379", "334 635", "319 577", "469 347", "269 384", "70 347", "204 635", "269 313",
+                                  "197 436", "467 756", "342 436", "269 761", "220 577", "269 624", "206 645"})
+        Play(fmt::format("tap {}; wait 1", tap));
+    ASSERT_TRUE(Puzzle::Settle(Driver()));
+    ASSERT_THAT(Puzzle::Screws(), testing::Contains(22));
+    EXPECT_THAT(Puzzle::FreeScrews(), testing::Contains(22));
+    Play("tap 105 712; settle");
+    EXPECT_THAT(Puzzle::Screws(), testing::Not(testing::Contains(22)));
+}
+
+// What a screw wears, its shutter, ice, bomb or rope, covers the face of no other screw that plates leave in sight:
+// drawn over a free screw, it would make it look covered. These levels had a bomb's badge over a neighbour.
+TEST_F(ShippedLevelsTest, AScrewsMechanicsCoverNoOtherScrew) {
+    Load(Level("R", "R"));
+    for (const int number : {36, 41, 72, 80, 96, 117, 122, 125, 127, 128, 133, 135, 138}) {
+        options.levelFile = Assets::Path(fmt::format("levels/{:03}.json", number));
+        Start();
+        Play("wait 0.1");
+        std::vector<Drawable*> worn;
+        std::set<int> wearers;
+        const auto wear = [&](const SceneObject& object) {
+            for (Drawable* const picture : object.GetComponentsInChildren<Drawable>()) {
+                if (picture->IsEnabled())
+                    worn.push_back(picture);
+            }
+        };
+        for (int hole = 0; hole < std::ssize(Puzzle::Level()->Holes()); ++hole) {
+            const Hole& each = *Puzzle::Level()->Holes()[hole];
+            const auto own = [&]<class Mechanic>() {
+                for (const SceneObject* const part : {&each.Object(), &each.HingeLink()->Object()}) {
+                    for (const Mechanic* const mechanic : part->GetComponentsInChildren<Mechanic>()) {
+                        wear(mechanic->Object());
+                        wearers.insert(hole);
+                    }
+                }
+            };
+            own.operator()<ScrewBomb>();
+            own.operator()<ScrewIce>();
+            own.operator()<ScrewShutter>();
+            if (each.Rope()) {
+                wear(each.Rope()->Object());
+                wearers.insert(hole);
+            }
+        }
+        for (const auto& [hole, pixels] : FacesDrawnOverBy(worn)) {
+            if (!wearers.contains(hole) && Puzzle::Level()->Holes()[hole]->HingeLink()->IsHingeOnTopLayer())
+                ADD_FAILURE() << "level " << number << ": " << pixels << " pixels over the face of screw " << hole;
+        }
+    }
 }
 
 // Tapped at a normal pace, a plate that is left on one screw has come to rest by the next tap: it turns slower than 3

@@ -2,6 +2,7 @@
 
 #include "engine/core/Polygon.h"
 #include "gameplay/board/BoardLayers.h"
+#include "gameplay/mechanics/BombBadge.h"
 #include "levels/builder/Route.h"
 
 #include <fmt/format.h>
@@ -19,7 +20,6 @@ constexpr float ShortestRope = 1.5f;
 constexpr float LongestRope = 3.6f;
 constexpr int ThickestIce = 4;
 constexpr int LongestWaitOfABomb = 9;
-const Vec2 BombCountOffset{0.36f, 0.34f};
 
 // The standard library's shuffle differs from one library to the next.
 template <class Range>
@@ -139,12 +139,18 @@ private:
         return true;
     }
 
-    // No plate may hide the count without also stopping it.
+    // No plate may hide the count without also stopping it. The count stands where the game will put it.
     bool TryBomb(int hole) {
         const Vec2 at = _board.holes[hole].at;
+        std::vector<Vec2> others;
+        for (int other = 0; other < std::ssize(_board.holes); ++other) {
+            if (other != hole && _board.LayerOf(other) <= _board.LayerOf(hole))
+                others.push_back(_board.holes[other].at - at);
+        }
+        const Vec2 count = at + ChooseBombBadgeSpot(others).at;
         const bool canBeHidden = std::ranges::any_of(_board.plates, [&](const Board::Plate& plate) {
             return plate.layer > _board.LayerOf(hole) && Polygon::SignedDistance(plate.outline, at) > ScrewRadius &&
-                   Polygon::SignedDistance(plate.outline, at + BombCountOffset) < ScrewRadius;
+                   Polygon::SignedDistance(plate.outline, count) < ScrewRadius;
         });
         const int moves = _route.exposures[hole].most;
         if (canBeHidden || moves > LongestWaitOfABomb)

@@ -75,9 +75,9 @@ private:
 
     Cover CoverBy(int plate, Vec2 screw) const {
         const auto judge = [](float nearest, float farthest) {
-            return nearest > ScrewRadius + Play    ? Cover::None
-                   : farthest < ScrewRadius - Play ? Cover::Certain
-                                                   : Cover::Possible;
+            return nearest > ScrewRadius + Play                    ? Cover::None
+                   : farthest < gameplay::ScrewHoldRadius() - Play ? Cover::Certain
+                                                                   : Cover::Possible;
         };
         const State& state = _plates[plate];
         const Outline& outline = _board.plates[plate].outline;

@@ -1,6 +1,7 @@
 #include "economy/app/EconomicsApp.h"
 #include "economy/app/PanelNames.h"
 #include "economy/app/flows/LevelPause.h"
+#include "economy/boosters/BoostersService.h"
 #include "economy/lives/LivesService.h"
 #include "economy/lives/UILoseLivePopup.h"
 #include "engine/storage/Preferences.h"
@@ -38,10 +39,15 @@ void EconomicsApp::OnLevelLose(const MessageGameLevelLose& message) {
     _whereabouts.MoveTo(Place::LostLevel);
     _analytics->GameFailLevel();
 
+    // Keep playing is worth its price where the player can go on after it: by its own room, or by a booster.
     const LoseConfig& lose = Config().LoseConfig;
+    const bool isKeepPlayingOfUse =
+        message.isKeepPlayingOfUse || std::ranges::any_of(message.helpfulBoosterIds, [&](const std::string& id) {
+            return ResolveService<BoostersService>().IsBoosterAtHand(id, lose.CoinsKeepPlayingCost);
+        });
     UI::Instance()->OpenPopup(PopupName::LosePopup,
                               LosePopupContext{.CoinsKeepPlayingCost = lose.CoinsKeepPlayingCost,
-                                               .IsKeepPlayingOffered = message.isKeepPlayingOfUse,
+                                               .IsKeepPlayingOffered = isKeepPlayingOfUse,
                                                .LoseReasonConfig = lose.GetLoseReasonConfig(message.loseReasonId),
                                                .Offer = TryGetLoseOffer()});
     PauseLevel();

@@ -147,11 +147,12 @@ void BuildIce(SceneObject& object) {
     object.AddComponent<ScrewIce>(std::move(parts));
 }
 
-// On the screw's shoulder, where it leaves the colour and the head in sight.
+// On the screw's shoulder, where it leaves the colour and the head in sight; the hole chooses which one. The picture
+// may be mirrored there, and the number never is.
 void BuildBomb(SceneObject& object) {
     SceneObject& root = object.CreateChild("BombRoot");
     root.SetLocalPosition({0.36f, 0.34f, 0});
-    auto& picture = root.AddComponent<SpriteRenderer>(Sprite("puzzle/board/bomb"));
+    auto& picture = root.CreateChild("Picture").AddComponent<SpriteRenderer>(Sprite("puzzle/board/bomb"));
     picture.SetSortingOrder(1);
     auto& text = root.AddComponent<TextMesh>("", TextStyle{.size = 0.46f, .minFitScale = 0.5f}, Vec2(0.48f, 0.6f));
     text.SetSortingOrder(1);
