@@ -64,7 +64,7 @@ void Hinge::TryToMakeScrewTransition() {
     case Hold::Ice:
         if (!hold.isPartners) {
             if (!IsFullyCovered())
-                RefuseAloud(Forbidden);
+                CantMoveScrewFx();
             return;
         }
         [[fallthrough]];

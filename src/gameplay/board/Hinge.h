@@ -46,7 +46,8 @@ public:
     // Its centre and four points of its rim are all behind something.
     bool IsFullyCovered() const;
 
-    void CantMoveScrewFx() { Refuse(Forbidden); }
+    // The screw shakes, and the game hears that the player tried it.
+    void CantMoveScrewFx() { RefuseAloud(Forbidden); }
     void CantMoveLinkedScrewFx() { Refuse(Jump); }
 
     // For the toolbox, once it has sent the screw off.

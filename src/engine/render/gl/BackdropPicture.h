@@ -78,7 +78,9 @@ private:
 
         bool IsComparable(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
         bool IsSameShape(const DrawList& list, const DrawShape& shape, const DrawShape& kept) const;
-        // Matches as many of the list's shapes with kept ones that are the same as keep their order.
+        // Pairs each of the list's shapes with the first kept one that is the same and not yet taken, then keeps the
+        // longest run of those pairs whose kept shapes come in order. Greedy: where the same shape is drawn several
+        // times, another pairing might keep more in order, and those left out are only drawn anew.
         void Match(const DrawList& list, std::span<const DrawShape> shapes, std::span<const DrawShape> kept,
                    Matching& matching) const;
         // The same for shapes that are the same, and mostly not for others.

@@ -92,13 +92,8 @@ void Textures::UploadGlyphs(GlyphCache& glyphs) {
     ++_changeCount;
 
     const int side = glyphs.Side();
-    if (std::exchange(_glyphSide, side) != side) {
-        _glyphs = CreateTexture(GL_R8, side, side, 1);
-
-        // Coverage in every channel is white multiplied by alpha, so text needs no shader of its own.
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
+    if (std::exchange(_glyphSide, side) != side)
+        _glyphs = CreateGlyphSheet(side);
     BindGlyphs();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, side, end - first, GL_RED, GL_UNSIGNED_BYTE,
                     &glyphs.Sheet()[static_cast<std::size_t>(first) * side]);
