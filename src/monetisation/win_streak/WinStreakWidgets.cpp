@@ -16,6 +16,8 @@ void UIWidgetWinStreakButton::OnEnable() {
     WinStreakService& streak = ResolveService<WinStreakService>();
     const auto update = [this](auto) { UpdateContent(); };
     streak.EventActivationStateUpdated.Subscribe(WhileEnabled(), update);
+    // A period that runs out may leave the state as it was, as a pause that holds on for its rewards does.
+    streak.EventAnyActivationTimerCompleted.Subscribe(WhileEnabled(), [this] { UpdateContent(); });
     streak.Progression().EventCurrentScoreUpdated.Subscribe(WhileEnabled(), update);
     ResolveService<ProgressLevelService>().EventLevelNumberUpdated.Subscribe(WhileEnabled(), update);
     UpdateContent();
