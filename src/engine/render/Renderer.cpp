@@ -85,4 +85,12 @@ Snapshot Renderer::ReadPixels(const Viewport& area) {
     return snapshot;
 }
 
+void Renderer::RefuseWarmer(WarmerRefusal refusal) {
+    ShaderWarmer::Refuse(refusal);
+}
+
+int Renderer::WarmerContextCount() {
+    return ShaderWarmer::ContextCount();
+}
+
 } // namespace pindra::engine

@@ -67,6 +67,13 @@ public:
 
     Snapshot ReadPixels(const Viewport& area);
 
+    // For tests of the frames where the driver refuses the context of the thread that compiles shaders for
+    // `TryDrawFrame`: as it is made, or once that thread tries to use it. Holds until the run ends.
+    enum class WarmerRefusal { None, AtStart, OnItsThread };
+    static void RefuseWarmer(WarmerRefusal refusal);
+    // How many contexts of such threads exist, in the whole process: none once they are done.
+    static int WarmerContextCount();
+
 private:
     struct State;
     std::unique_ptr<State> _state;

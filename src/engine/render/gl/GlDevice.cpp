@@ -118,8 +118,18 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
 }
 
 bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
-    if (_warmer && !_warmer->IsDone())
-        return false;
+    if (_warmer) {
+        const ShaderWarmer::Progress progress = _warmer->State();
+        if (progress == ShaderWarmer::Progress::Warming)
+            return false;
+        // Only what it compiled counts as compiled: where it failed, the variants are left to the frames, one each.
+        if (progress == ShaderWarmer::Progress::Done)
+            _compiledVariants.insert(_warming.begin(), _warming.end());
+        else
+            _canWarm = false;
+        _warming.clear();
+        _warmer.reset();
+    }
 
     struct Found {
         const DrawPass* pass;
@@ -182,13 +192,17 @@ bool GlDevice::StartWarmer(const std::vector<const DrawBatch*>& batches, int gly
     if (!_warmer)
         return false;
     for (const DrawBatch* const batch : batches)
-        MarkCompiled(batch->state);
+        _warming.push_back(Owned(VariantOf(batch->state)));
     return true;
+}
+
+GlDevice::Variant GlDevice::Owned(const VariantView& variant) {
+    return std::apply([](std::string_view shader, auto... rest) { return Variant(shader, rest...); }, variant);
 }
 
 void GlDevice::MarkCompiled(const DrawState& state) {
     if (const VariantView variant = VariantOf(state); !_compiledVariants.contains(variant))
-        std::apply([&](std::string_view shader, auto... rest) { _compiledVariants.emplace(shader, rest...); }, variant);
+        _compiledVariants.insert(Owned(variant));
 }
 
 // Its backdrop's depth is not kept, so nothing over it in the same pass may test against that.

@@ -28,8 +28,8 @@ public:
 
     // True when drawing the list would have the driver compile no shader variant that nothing drawn before needed.
     // Otherwise it gives false, and has them compiled by a `ShaderWarmer`, and gives false until that is done. Where
-    // no warmer can start, it is true for one such variant, and else has the first of them compiled by drawing what
-    // needs it into `column` of the framebuffer, whose contents are then of no use.
+    // no warmer can start or one failed, it is true for one such variant, and else has the first of them compiled by
+    // drawing what needs it into `column` of the framebuffer, whose contents are then of no use.
     bool WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
     void DrawFloor(const Viewport& column);
 
@@ -55,13 +55,15 @@ private:
     using Variant = std::tuple<std::string, int, Blend, DepthMode>;
     using VariantView = std::tuple<std::string_view, int, Blend, DepthMode>; // Valid while the state is.
     static VariantView VariantOf(const DrawState& state);
+    static Variant Owned(const VariantView& variant);
     void MarkCompiled(const DrawState& state);
     // False when no warmer can start.
     bool StartWarmer(const std::vector<const DrawBatch*>& batches, int glyphSide);
 
     Textures _textures;
-    std::set<Variant, std::less<>> _compiledVariants; // Or being compiled by the warmer.
+    std::set<Variant, std::less<>> _compiledVariants;
     std::unique_ptr<ShaderWarmer> _warmer;
+    std::vector<Variant> _warming; // What the warmer compiles.
     bool _canWarm = true;
     BackdropPicture _backdrop;
     std::array<std::map<std::string, std::optional<ShaderProgram>>, 2> _programs; // Without and with a texture.

@@ -1,5 +1,6 @@
 #include "engine/render/gl/ShaderWarmer.h"
 
+#include "engine/core/RunLocal.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Textures.h"
 
@@ -9,6 +10,12 @@
 #include <stdexcept>
 
 namespace pindra::engine {
+namespace {
+
+std::atomic<int> contextCount = 0;
+RunLocal<ShaderWarmer::Refusal> refusal;
+
+} // namespace
 
 // A context that shares nothing with the window's, so that neither thread ever touches what the other uses: the
 // driver's cache is all that they share.
@@ -17,7 +24,7 @@ struct ShaderWarmer::Context {
     EGLContext context = EGL_NO_CONTEXT;
     EGLSurface surface = EGL_NO_SURFACE;
 
-    Context() = default;
+    Context() { ++contextCount; }
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
@@ -26,10 +33,21 @@ struct ShaderWarmer::Context {
             eglDestroySurface(display, surface);
         if (context != EGL_NO_CONTEXT)
             eglDestroyContext(display, context);
+        --contextCount;
     }
 };
 
+int ShaderWarmer::ContextCount() {
+    return contextCount;
+}
+
+void ShaderWarmer::Refuse(Refusal refused) {
+    *refusal = refused;
+}
+
 std::unique_ptr<ShaderWarmer> ShaderWarmer::Start(std::vector<Variant> variants, TextureShapes shapes) {
+    if (*refusal == Refusal::AtStart)
+        return nullptr;
     auto context = std::make_unique<Context>();
     context->display = eglGetCurrentDisplay();
     const EGLContext current = eglGetCurrentContext();
@@ -50,11 +68,14 @@ std::unique_ptr<ShaderWarmer> ShaderWarmer::Start(std::vector<Variant> variants,
     context->surface = eglCreatePbufferSurface(context->display, config, size.data());
     if (context->context == EGL_NO_CONTEXT || context->surface == EGL_NO_SURFACE)
         return nullptr;
-    return std::unique_ptr<ShaderWarmer>(new ShaderWarmer(std::move(context), std::move(variants), shapes));
+    return std::unique_ptr<ShaderWarmer>(new ShaderWarmer(std::move(context), std::move(variants), shapes, *refusal));
 }
 
-ShaderWarmer::ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes)
-    : _context(std::move(context)), _variants(std::move(variants)), _shapes(shapes), _thread([this] { Run(); }) {}
+ShaderWarmer::ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes,
+                           Refusal refusal)
+    : _context(std::move(context)), _variants(std::move(variants)), _shapes(shapes), _refusal(refusal), _thread([this] {
+          Run();
+      }) {}
 
 ShaderWarmer::~ShaderWarmer() {
     _isStopping = true;
@@ -62,8 +83,10 @@ ShaderWarmer::~ShaderWarmer() {
 }
 
 void ShaderWarmer::Run() {
-    if (!eglMakeCurrent(_context->display, _context->surface, _context->surface, _context->context)) {
-        _isDone = true;
+    if (_refusal == Refusal::OnItsThread ||
+        !eglMakeCurrent(_context->display, _context->surface, _context->surface, _context->context)) {
+        _context.reset();
+        _progress = Progress::Failed;
         return;
     }
     {
@@ -102,9 +125,11 @@ void ShaderWarmer::Run() {
             }
         }
     }
+    // Its context and surface are of no more use, and would otherwise be kept until the game ends.
     eglMakeCurrent(_context->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    _context.reset();
     eglReleaseThread();
-    _isDone = true;
+    _progress = Progress::Done;
 }
 
 } // namespace pindra::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/ShaderProgram.h"
 
 #include <atomic>
@@ -36,18 +37,29 @@ public:
     // Waits for the draw under way.
     ~ShaderWarmer();
 
-    bool IsDone() const { return _isDone; }
+    // `Failed` when its context could not be made current on its thread, so that it compiled nothing. Once it is no
+    // longer `Warming`, its context and surface are gone.
+    enum class Progress { Warming, Done, Failed };
+    Progress State() const { return _progress; }
+
+    // How many warmers' contexts exist, in the whole process.
+    static int ContextCount();
+
+    using Refusal = Renderer::WarmerRefusal;
+    static void Refuse(Refusal refusal);
 
 private:
     struct Context;
 
-    ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes);
+    ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes,
+                 Refusal refusal);
     void Run();
 
     std::unique_ptr<Context> _context;
     std::vector<Variant> _variants;
     TextureShapes _shapes;
-    std::atomic<bool> _isDone = false;
+    Refusal _refusal;
+    std::atomic<Progress> _progress = Progress::Warming;
     std::atomic<bool> _isStopping = false;
     std::jthread _thread;
 };
