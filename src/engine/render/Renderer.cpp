@@ -58,6 +58,10 @@ bool Renderer::TryDrawFrame(const Viewport& column) {
     return true;
 }
 
+bool Renderer::AwaitShaders(std::chrono::steady_clock::time_point until) const {
+    return _state->device.AwaitWarmers(until);
+}
+
 int Renderer::DrawCalls() const {
     return _state->drawCalls;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     // show, and gives false. Called once a frame until it is true, it keeps the frames from waiting on compilations
     // of 25 to 60 ms each in software.
     bool TryDrawFrame(const Viewport& column);
+    // Once `TryDrawFrame` has given false, waits until the other threads have compiled what it needs, or until the
+    // time, and gives whether they have: then the next `TryDrawFrame` has no more reason to wait for them.
+    bool AwaitShaders(std::chrono::steady_clock::time_point until) const;
 
     // Those of the last frame.
     int DrawCalls() const;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 namespace pindra::engine {
 namespace {
@@ -118,18 +119,16 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
 }
 
 bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
-    if (_warmer) {
-        const ShaderWarmer::Progress progress = _warmer->State();
-        if (progress == ShaderWarmer::Progress::Warming)
-            return false;
-        // Only what it compiled counts as compiled: where it failed, the variants are left to the frames, one each.
-        if (progress == ShaderWarmer::Progress::Done)
-            _compiledVariants.insert(_warming.begin(), _warming.end());
+    if (IsWarming())
+        return false;
+    // Only what a warmer compiled counts as compiled: where one failed, its variants are left to the frames, one each.
+    for (Warming& warming : _warmings) {
+        if (warming.warmer->State() == ShaderWarmer::Progress::Done)
+            _compiledVariants.insert(warming.variants.begin(), warming.variants.end());
         else
             _canWarm = false;
-        _warming.clear();
-        _warmer.reset();
     }
+    _warmings.clear();
 
     struct Found {
         const DrawPass* pass;
@@ -153,9 +152,14 @@ bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& 
     _textures.FitToScreen(column.width);
     _textures.UploadGlyphs(glyphs);
     if (_canWarm) {
-        std::vector<const DrawBatch*> batches;
-        std::ranges::transform(cold, std::back_inserter(batches), &Found::batch);
-        _canWarm = StartWarmer(batches, glyphs.Side());
+        std::vector<DrawState> states;
+        std::ranges::transform(cold, std::back_inserter(states), [](const Found& found) { return found.batch->state; });
+        for (const DrawState& basic : BasicStates()) {
+            if (const VariantView variant = VariantOf(basic);
+                !_compiledVariants.contains(variant) && coldVariants.insert(variant).second)
+                states.push_back(basic);
+        }
+        _canWarm = StartWarmers(states, glyphs.Side());
         if (_canWarm)
             return false;
     }
@@ -174,26 +178,60 @@ bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& 
     return false;
 }
 
-bool GlDevice::StartWarmer(const std::vector<const DrawBatch*>& batches, int glyphSide) {
-    std::vector<ShaderWarmer::Variant> variants;
-    for (const DrawBatch* const batch : batches) {
-        const DrawState& state = batch->state;
+bool GlDevice::AwaitWarmers(std::chrono::steady_clock::time_point until) const {
+    while (IsWarming() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !IsWarming();
+}
+
+bool GlDevice::IsWarming() const {
+    return std::ranges::any_of(
+        _warmings, [](const Warming& warming) { return warming.warmer->State() == ShaderWarmer::Progress::Warming; });
+}
+
+// A warmer for each variant, up to a few, since the driver compiles each on one core, and the window's thread has
+// nothing to do meanwhile: on two cores the first picture's three took 220 ms one after the other.
+bool GlDevice::StartWarmers(const std::vector<DrawState>& states, int glyphSide) {
+    constexpr std::size_t MostWarmers = 4;
+    std::vector<std::vector<ShaderWarmer::Variant>> shares(std::min(states.size(), MostWarmers));
+    std::vector<std::vector<Variant>> keys(shares.size());
+    for (std::size_t index = 0; index < states.size(); ++index) {
+        const DrawState& state = states[index];
         const auto texture = state.texture == NoTexture      ? ShaderWarmer::Texture::None
                              : state.texture == GlyphTexture ? ShaderWarmer::Texture::Glyphs
                                                              : ShaderWarmer::Texture::Page;
         try {
-            variants.push_back({ShaderProgram::Sources::Read(state.material->Shader(), state.texture != NoTexture),
-                                *state.material, texture});
+            shares[index % shares.size()].push_back(
+                {ShaderProgram::Sources::Read(state.material->Shader(), state.texture != NoTexture), *state.material,
+                 texture});
+            keys[index % shares.size()].push_back(Owned(VariantOf(state)));
         } catch (const std::runtime_error&) {
-            continue; // Drawing it says what is wrong.
+            MarkCompiled(state); // Drawing it says what is wrong.
         }
     }
-    _warmer = ShaderWarmer::Start(std::move(variants), {_textures.FirstPageShape(), glyphSide});
-    if (!_warmer)
-        return false;
-    for (const DrawBatch* const batch : batches)
-        _warming.push_back(Owned(VariantOf(batch->state)));
+    for (std::size_t share = 0; share < shares.size(); ++share) {
+        if (shares[share].empty())
+            continue;
+        auto warmer = ShaderWarmer::Start(std::move(shares[share]), {_textures.FirstPageShape(), glyphSide});
+        if (!warmer)
+            return !_warmings.empty();
+        _warmings.push_back({std::move(warmer), std::move(keys[share])});
+    }
     return true;
+}
+
+// What nearly every screen draws with: the default shader, untextured both opaque and blended, and blended with either
+// kind of texture. They are warmed with the first variants that a frame needs, so that what soon follows, such as a
+// notice over the boot picture, finds them ready rather than waiting for another round.
+std::span<const DrawState> GlDevice::BasicStates() {
+    static const Material opaque = Material::Background();
+    static const std::array states{
+        DrawState{&opaque, NoTexture},
+        DrawState{&Material::Default(), NoTexture},
+        DrawState{&Material::Default(), GlyphTexture},
+        DrawState{&Material::Default(), 0},
+    };
+    return states;
 }
 
 GlDevice::Variant GlDevice::Owned(const VariantView& variant) {

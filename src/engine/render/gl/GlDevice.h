@@ -31,6 +31,8 @@ public:
     // no warmer can start or one failed, it is true for one such variant, and else has the first of them compiled by
     // drawing what needs it into `column` of the framebuffer, whose contents are then of no use.
     bool WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
+    // Waits until the warmers that `WarmUp` started are done, or until the time, and gives whether they are.
+    bool AwaitWarmers(std::chrono::steady_clock::time_point until) const;
     void DrawFloor(const Viewport& column);
 
 private:
@@ -58,12 +60,17 @@ private:
     static Variant Owned(const VariantView& variant);
     void MarkCompiled(const DrawState& state);
     // False when no warmer can start.
-    bool StartWarmer(const std::vector<const DrawBatch*>& batches, int glyphSide);
+    bool StartWarmers(const std::vector<DrawState>& states, int glyphSide);
+    static std::span<const DrawState> BasicStates();
+    bool IsWarming() const;
 
     Textures _textures;
     std::set<Variant, std::less<>> _compiledVariants;
-    std::unique_ptr<ShaderWarmer> _warmer;
-    std::vector<Variant> _warming; // What the warmer compiles.
+    struct Warming {
+        std::unique_ptr<ShaderWarmer> warmer;
+        std::vector<Variant> variants; // What it compiles.
+    };
+    std::vector<Warming> _warmings;
     bool _canWarm = true;
     BackdropPicture _backdrop;
     std::array<std::map<std::string, std::optional<ShaderProgram>>, 2> _programs; // Without and with a texture.

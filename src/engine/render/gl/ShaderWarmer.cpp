@@ -21,6 +21,7 @@ RunLocal<ShaderWarmer::Refusal> refusal;
 // driver's cache is all that they share.
 struct ShaderWarmer::Context {
     EGLDisplay display = EGL_NO_DISPLAY;
+    EGLConfig config = nullptr;
     EGLContext context = EGL_NO_CONTEXT;
     EGLSurface surface = EGL_NO_SURFACE;
 
@@ -58,15 +59,8 @@ std::unique_ptr<ShaderWarmer> ShaderWarmer::Start(std::vector<Variant> variants,
 
     // The window's own configuration, so that the surface's formats, which the shaders depend on, are the same.
     const std::array<EGLint, 3> wanted{EGL_CONFIG_ID, configId, EGL_NONE};
-    EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglChooseConfig(context->display, wanted.data(), &config, 1, &count) || count != 1)
-        return nullptr;
-    const std::array<EGLint, 3> version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    context->context = eglCreateContext(context->display, config, EGL_NO_CONTEXT, version.data());
-    const std::array<EGLint, 5> size{EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
-    context->surface = eglCreatePbufferSurface(context->display, config, size.data());
-    if (context->context == EGL_NO_CONTEXT || context->surface == EGL_NO_SURFACE)
+    if (!eglChooseConfig(context->display, wanted.data(), &context->config, 1, &count) || count != 1)
         return nullptr;
     return std::unique_ptr<ShaderWarmer>(new ShaderWarmer(std::move(context), std::move(variants), shapes, *refusal));
 }
@@ -82,9 +76,20 @@ ShaderWarmer::~ShaderWarmer() {
     _thread.join();
 }
 
+bool ShaderWarmer::MakeCurrent() {
+    if (_refusal == Refusal::OnItsThread)
+        return false;
+    // Made here rather than by the window's thread, which would wait several milliseconds for each.
+    const std::array<EGLint, 3> version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    _context->context = eglCreateContext(_context->display, _context->config, EGL_NO_CONTEXT, version.data());
+    const std::array<EGLint, 5> size{EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
+    _context->surface = eglCreatePbufferSurface(_context->display, _context->config, size.data());
+    return _context->context != EGL_NO_CONTEXT && _context->surface != EGL_NO_SURFACE &&
+           eglMakeCurrent(_context->display, _context->surface, _context->surface, _context->context);
+}
+
 void ShaderWarmer::Run() {
-    if (_refusal == Refusal::OnItsThread ||
-        !eglMakeCurrent(_context->display, _context->surface, _context->surface, _context->context)) {
+    if (!MakeCurrent()) {
         _context.reset();
         _progress = Progress::Failed;
         return;
@@ -104,8 +109,14 @@ void ShaderWarmer::Run() {
         const std::array<std::uint32_t, 6> indices{0, 1, 2, 2, 1, 3};
         glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STATIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices.data(), GL_STATIC_DRAW);
-        const GlTexture page = Textures::CreatePage(_shapes.page.x, _shapes.page.y, _shapes.page.z);
-        const GlTexture glyphs = Textures::CreateGlyphSheet(std::max(_shapes.glyphSide, 1));
+        // Only the textures that its variants draw with, since a page is large.
+        const auto uses = [&](Texture texture) {
+            return std::ranges::any_of(_variants, [&](const Variant& variant) { return variant.texture == texture; });
+        };
+        const GlTexture page =
+            uses(Texture::Page) ? Textures::CreatePage(_shapes.page.x, _shapes.page.y, _shapes.page.z) : GlTexture();
+        const GlTexture glyphs =
+            uses(Texture::Glyphs) ? Textures::CreateGlyphSheet(std::max(_shapes.glyphSide, 1)) : GlTexture();
         glViewport(0, 0, 16, 16);
         SetDeviceDefaults();
 

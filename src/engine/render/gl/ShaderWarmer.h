@@ -31,14 +31,14 @@ public:
         int glyphSide;
     };
 
-    // From the thread whose context is current. Null when no context can be made for another thread.
+    // From the thread whose context is current. Null when no context can be made for another thread at all.
     static std::unique_ptr<ShaderWarmer> Start(std::vector<Variant> variants, TextureShapes shapes);
 
     // Waits for the draw under way.
     ~ShaderWarmer();
 
-    // `Failed` when its context could not be made current on its thread, so that it compiled nothing. Once it is no
-    // longer `Warming`, its context and surface are gone.
+    // `Failed` when its context could not be made or made current on its thread, so that it compiled nothing. Once it
+    // is no longer `Warming`, its context and surface are gone.
     enum class Progress { Warming, Done, Failed };
     Progress State() const { return _progress; }
 
@@ -53,6 +53,7 @@ private:
 
     ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes,
                  Refusal refusal);
+    bool MakeCurrent();
     void Run();
 
     std::unique_ptr<Context> _context;
