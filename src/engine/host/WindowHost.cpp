@@ -97,7 +97,7 @@ void WindowHost::Draw() {
     // launch colour stays until they are ready, so that the window goes on showing frames meanwhile. They are compiled
     // on other threads, and the picture follows as soon as they are ready rather than at the next frame.
     if (_isPictureShown)
-        _renderer->DrawFrame(Column());
+        _renderer->DrawFrameWithoutWaiting(Column());
     else if (!(_isPictureShown = _renderer->TryDrawFrame(Column())) && _renderer->AwaitShaders(NextFrameDue()))
         _isPictureShown = _renderer->TryDrawFrame(Column());
     if (!_isPictureShown) {

@@ -58,6 +58,15 @@ bool Renderer::TryDrawFrame(const Viewport& column) {
     return true;
 }
 
+void Renderer::DrawFrameWithoutWaiting(const Viewport& column) {
+    _state->drawCalls =
+        _state->device.DrawWithoutWaiting(_state->composer.Compose(), _state->composer.Glyphs(), column);
+}
+
+bool Renderer::IsWarming() {
+    return ShaderWarmer::ContextCount() > 0;
+}
+
 bool Renderer::AwaitShaders(std::chrono::steady_clock::time_point until) const {
     return _state->device.AwaitWarmers(until);
 }

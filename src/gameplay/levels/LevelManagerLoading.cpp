@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/render/Renderer.h"
 #include "framework/messages/MessageManager.h"
 #include "gameplay/core/GameEvent.h"
 #include "gameplay/flow/GameManager.h"
@@ -56,6 +57,10 @@ Task<> LevelManager::AsyncLoad(int levelNumberToLoad, bool isRestart) {
     CurrentLevelNameUpdated->Raise(CurrentLevelName());
 
     co_await Delay(20ms);
+    // What the board needs that nothing drew before is compiled on other threads while the loading screen covers it,
+    // so that the level's first frames neither wait for it nor lack it.
+    while (Renderer::IsWarming())
+        co_await NextFrame();
     GameManager::SetGameInProgress(static_cast<bool>(_currentLevel));
     if (isRestart)
         DispatchMessage(MessageGameLevelRestartCompleted{});

@@ -259,7 +259,9 @@ TEST_P(NewShadersTest, AFrameWaitsForThemAndThenLooksTheSame) {
         int waits = 0;
         for (; !renderer.TryDrawFrame(column) && waits < 10'000; ++waits)
             std::this_thread::sleep_for(1ms);
-        EXPECT_EQ(Renderer::WarmerContextCount(), 0) << "what the other thread drew with is given back";
+        for (int finishing = 0; Renderer::IsWarming() && finishing < 10'000; ++finishing)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(Renderer::WarmerContextCount(), 0) << "what the other threads drew with is given back";
         return waits;
     };
 

@@ -7,6 +7,7 @@
 #include <EGL/egl.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace pindra::engine {
@@ -92,6 +93,7 @@ void ShaderWarmer::Run() {
     if (!MakeCurrent()) {
         _context.reset();
         _progress = Progress::Failed;
+        _isFinished = true;
         return;
     }
     {
@@ -117,30 +119,52 @@ void ShaderWarmer::Run() {
             uses(Texture::Page) ? Textures::CreatePage(_shapes.page.x, _shapes.page.y, _shapes.page.z) : GlTexture();
         const GlTexture glyphs =
             uses(Texture::Glyphs) ? Textures::CreateGlyphSheet(std::max(_shapes.glyphSide, 1)) : GlTexture();
+        const GlTexture picture = uses(Texture::Picture) ? Textures::CreatePicture(std::max(_shapes.picture.x, 1),
+                                                                                   std::max(_shapes.picture.y, 1))
+                                                         : GlTexture();
         glViewport(0, 0, 16, 16);
         SetDeviceDefaults();
 
-        for (const Variant& variant : _variants) {
-            if (_isStopping)
-                break;
-            try {
-                const ShaderProgram program(variant.sources);
-                program.Use(Mat4(1), variant.material);
-                SetDrawingState(variant.material);
-                if (variant.texture != Texture::None)
-                    glBindTexture(GL_TEXTURE_2D, (variant.texture == Texture::Page ? page : glyphs).Name());
-                glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
-                glFinish();
-            } catch (const std::runtime_error&) {
-                continue; // The window's thread meets the same error, and says so.
+        // The driver compiles again for each kind of target: first the window's, for the frames that wait; then a
+        // backdrop's picture, before which no picture is made.
+        std::vector<std::optional<ShaderProgram>> programs(_variants.size());
+        const auto drawAll = [&] {
+            for (std::size_t index = 0; index < _variants.size() && !_isStopping; ++index) {
+                const Variant& variant = _variants[index];
+                try {
+                    if (!programs[index])
+                        programs[index].emplace(variant.sources);
+                    programs[index]->Use(Mat4(1), variant.material);
+                    SetDrawingState(variant.material);
+                    const std::array textures{&page, &glyphs, &page, &picture};
+                    if (variant.texture != Texture::None)
+                        glBindTexture(GL_TEXTURE_2D, textures[static_cast<int>(variant.texture)]->Name());
+                    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
+                    glFinish();
+                } catch (const std::runtime_error&) {
+                    continue; // The window's thread meets the same error, and says so.
+                }
             }
-        }
+        };
+        drawAll();
+        _progress = Progress::Done;
+
+        const GlTexture target = Textures::CreatePicture(16, 16);
+        const GlRenderbuffer depth = GlRenderbuffer::Generate(glGenRenderbuffers);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 16, 16);
+        const GlFramebuffer framebuffer = GlFramebuffer::Generate(glGenFramebuffers);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Name(), 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+        drawAll();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     // Its context and surface are of no more use, and would otherwise be kept until the game ends.
     eglMakeCurrent(_context->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     _context.reset();
     eglReleaseThread();
-    _progress = Progress::Done;
+    _isFinished = true;
 }
 
 } // namespace pindra::engine

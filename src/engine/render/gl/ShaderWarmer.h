@@ -17,7 +17,7 @@ namespace pindra::engine {
 // them in the cache and does not stop for long. Without the cache it costs only a core for a moment.
 class ShaderWarmer {
 public:
-    enum class Texture { None, Glyphs, Page };
+    enum class Texture { None, Glyphs, Page, Picture };
 
     struct Variant {
         ShaderProgram::Sources sources;
@@ -29,6 +29,7 @@ public:
     struct TextureShapes {
         glm::ivec3 page; // Width, height and levels.
         int glyphSide;
+        glm::ivec2 picture;
     };
 
     // From the thread whose context is current. Null when no context can be made for another thread at all.
@@ -37,10 +38,12 @@ public:
     // Waits for the draw under way.
     ~ShaderWarmer();
 
-    // `Failed` when its context could not be made or made current on its thread, so that it compiled nothing. Once it
-    // is no longer `Warming`, its context and surface are gone.
+    // `Done` once the window's thread can draw each variant without waiting long; `Failed` when its context could not
+    // be made or made current on its thread, so that it compiled nothing.
     enum class Progress { Warming, Done, Failed };
     Progress State() const { return _progress; }
+    // Once they are compiled for a backdrop's picture too. Its context and surface are then gone.
+    bool IsFinished() const { return _isFinished; }
 
     // How many warmers' contexts exist, in the whole process.
     static int ContextCount();
@@ -61,6 +64,7 @@ private:
     TextureShapes _shapes;
     Refusal _refusal;
     std::atomic<Progress> _progress = Progress::Warming;
+    std::atomic<bool> _isFinished = false;
     std::atomic<bool> _isStopping = false;
     std::jthread _thread;
 };
