@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/RunLocal.h"
 #include "engine/render/FrameComposer.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -12,6 +13,8 @@ namespace pindra::engine {
 namespace {
 
 constexpr std::size_t Channels = 4;
+
+RunLocal<int> covers;
 
 } // namespace
 
@@ -60,7 +63,15 @@ bool Renderer::TryDrawFrame(const Viewport& column) {
 
 void Renderer::DrawFrameWithoutWaiting(const Viewport& column) {
     _state->drawCalls =
-        _state->device.DrawWithoutWaiting(_state->composer.Compose(), _state->composer.Glyphs(), column);
+        _state->device.DrawWithoutWaiting(_state->composer.Compose(), _state->composer.Glyphs(), column, *covers > 0);
+}
+
+Renderer::Cover::Cover() {
+    ++*covers;
+}
+
+Renderer::Cover::~Cover() {
+    --*covers;
 }
 
 bool Renderer::IsWarming() {

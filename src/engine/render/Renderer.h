@@ -56,11 +56,20 @@ public:
     // show, and gives false. Called once a frame until it is true, it keeps the frames from waiting on compilations
     // of 25 to 60 ms each in software.
     bool TryDrawFrame(const Viewport& column);
-    // Like `DrawFrame`, but what needs a shader that no frame before needed is left out while another thread compiles
-    // it, where one can: for frames that must keep their pace, such as those of a window, over a loading screen.
+    // Like `DrawFrame`, but while a `Cover` lives, what needs a shader that no frame before needed is left out while
+    // another thread compiles it, where one can: for frames that must keep their pace, such as those of a window.
     void DrawFrameWithoutWaiting(const Viewport& column);
-    // Whether such threads are at work, in the whole process: a screen that covers what they compile for can wait.
+    // Whether such threads are at work, in the whole process.
     static bool IsWarming();
+
+    // Says that the frames are covered, as by a loading screen, while it lives: what is left out of them does not show.
+    class Cover {
+    public:
+        Cover();
+        Cover(const Cover&) = delete;
+        Cover& operator=(const Cover&) = delete;
+        ~Cover();
+    };
 
     // Once `TryDrawFrame` has given false, waits until the other threads have compiled what it needs, or until the
     // time, and gives whether they have: then the next `TryDrawFrame` has no more reason to wait for them.

@@ -33,6 +33,7 @@ Task<> LevelManager::AsyncLoad(int levelNumberToLoad, bool isRestart) {
 
     _loadingInProgress = true;
     _loadNumberInProgress = loadNumber;
+    const Renderer::Cover cover; // The loading screen hides the board until the load is complete.
     const ScopeExit unblock([self = Ref(this)] {
         if (self)
             self->_loadingInProgress = false;

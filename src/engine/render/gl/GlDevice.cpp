@@ -128,17 +128,21 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     return drawCalls;
 }
 
-int GlDevice::DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
+int GlDevice::DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column, bool isCovered) {
     CollectWarmers();
-    if (_canWarm) {
+    if (_canWarm && isCovered) {
         std::vector<DrawState> cold;
         std::set<VariantView> coldVariants;
-        for (const DrawBatch& batch : list.Batches()) {
-            if (const VariantView variant = VariantOf(batch.state); !_compiledVariants.contains(variant) &&
-                                                                    !_warmingVariants.contains(variant) &&
-                                                                    coldVariants.insert(variant).second)
-                cold.push_back(batch.state);
-        }
+        const auto add = [&](const DrawState& state) {
+            if (const VariantView variant = VariantOf(state); !_compiledVariants.contains(variant) &&
+                                                              !_warmingVariants.contains(variant) &&
+                                                              coldVariants.insert(variant).second)
+                cold.push_back(state);
+        };
+        // And what shows a backdrop's picture, which the frames after a cover are likely to make.
+        add(PictureState());
+        for (const DrawBatch& batch : list.Batches())
+            add(batch.state);
         if (!cold.empty()) {
             _textures.FitToScreen(column.width);
             _textures.UploadGlyphs(glyphs);
@@ -266,9 +270,8 @@ bool GlDevice::StartWarmers(const std::vector<DrawState>& states, int glyphSide,
 }
 
 // What nearly every screen draws with: the default shader, untextured both opaque and blended, and blended with either
-// kind of texture; and what shows a backdrop's picture. They are warmed with the first variants that a frame needs, so
-// that what soon follows, such as a notice over the boot picture or the first picture of a backdrop, finds them ready
-// rather than waiting for another round, or for the driver on the window's thread.
+// kind of texture. They are warmed with the first variants that a frame needs, so that what soon follows, such as a
+// notice over the boot picture, finds them ready rather than waiting for another round.
 std::span<const DrawState> GlDevice::BasicStates() {
     static const Material opaque = Material::Background();
     static const std::array states{
@@ -276,7 +279,6 @@ std::span<const DrawState> GlDevice::BasicStates() {
         DrawState{&Material::Default(), NoTexture},
         DrawState{&Material::Default(), GlyphTexture},
         DrawState{&Material::Default(), 0},
-        PictureState(),
     };
     return states;
 }

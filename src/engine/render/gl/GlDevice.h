@@ -31,10 +31,10 @@ public:
     // no warmer can start or one failed, it is true for one such variant, and else has the first of them compiled by
     // drawing what needs it into `column` of the framebuffer, whose contents are then of no use.
     bool WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
-    // Like `Draw`, but what needs a shader variant that nothing drawn before needed is left out, and has the variant
-    // compiled by a `ShaderWarmer`, until that is done. Meanwhile no picture is made. Where no warmer can start, it is
-    // `Draw`.
-    int DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
+    // Like `Draw`, but when the frame is covered, what needs a shader variant that nothing drawn before needed is left
+    // out, and has the variant compiled by a `ShaderWarmer`, until that is done. Meanwhile no picture is made. Where no
+    // warmer can start, it is `Draw`.
+    int DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column, bool isCovered);
 
     // Waits until the warmers that `WarmUp` started are done, or until the time, and gives whether they are.
     bool AwaitWarmers(std::chrono::steady_clock::time_point until) const;

@@ -5,6 +5,8 @@
 #include "engine/render/gl/Textures.h"
 
 #include <EGL/egl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <optional>
@@ -148,6 +150,8 @@ void ShaderWarmer::Run() {
         };
         drawAll();
         _progress = Progress::Done;
+        // What follows is for later, and must not slow the frames that can now be drawn: the first picture most.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 
         const GlTexture target = Textures::CreatePicture(16, 16);
         const GlRenderbuffer depth = GlRenderbuffer::Generate(glGenRenderbuffers);
