@@ -295,6 +295,28 @@ INSTANTIATE_TEST_SUITE_P(Warmers, NewShadersTest,
                                          Renderer::WarmerRefusal::OnItsThread),
                          WarmerName);
 
+TEST_F(RendererTest, UnderACoverWhatNeedsANewShaderIsLeftOutUntilAnotherThreadHasCompiledIt) {
+    const Viewport column{50, 0, 100, 200};
+    const auto middle = [&] {
+        renderer.DrawFrameWithoutWaiting(column);
+        return renderer.ReadPixels({0, 0, 200, 200}).At(100, 100);
+    };
+    const auto finishWarming = [] {
+        for (int waits = 0; Renderer::IsWarming() && waits < 10'000; ++waits)
+            std::this_thread::sleep_for(1ms);
+    };
+    AddSquare({}, Red, Material());
+    EXPECT_THAT(middle(), LooksLike(Red)) << "uncovered, it is drawn at once";
+
+    std::optional<Renderer::Cover> cover(std::in_place);
+    AddSquare({}, Green, Material("tint"));
+    EXPECT_THAT(middle(), LooksLike(Red)) << "left out";
+    finishWarming();
+    EXPECT_THAT(middle(), testing::Not(LooksLike(Red))) << "ready";
+    cover.reset();
+    EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, Shoot().pixels);
+}
+
 TEST_F(RendererTest, EveryShaderCompilesAndAMissingOneIsReportedOnce) {
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(Assets::Path("shaders"))) {
         if (file.extension() != ".frag")
