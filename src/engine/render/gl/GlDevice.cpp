@@ -235,10 +235,11 @@ bool GlDevice::IsWarming() const {
         _warmings, [](const Warming& warming) { return warming.warmer->State() == ShaderWarmer::Progress::Warming; });
 }
 
-// A warmer for each variant, up to a few, since the driver compiles each on one core, and the window's thread has
-// nothing to do meanwhile: on two cores the first picture's three took 220 ms one after the other.
+// The variants shared among two warmers, since the driver compiles each on one core, and the window's thread has
+// nothing to do meanwhile: on two cores the first picture's three took 220 ms one after the other. More warmers cost
+// more in contexts than they save where the cache is filled.
 bool GlDevice::StartWarmers(const std::vector<DrawState>& states, int glyphSide, const Viewport& column) {
-    constexpr std::size_t MostWarmers = 4;
+    constexpr std::size_t MostWarmers = 2;
     std::vector<std::vector<ShaderWarmer::Variant>> shares(std::min(states.size(), MostWarmers));
     std::vector<std::vector<Variant>> keys(shares.size());
     for (std::size_t index = 0; index < states.size(); ++index) {
