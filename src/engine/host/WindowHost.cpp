@@ -94,10 +94,11 @@ void WindowHost::Draw() {
     if (const int wanted = Application::Settings().verticalSyncCount; std::exchange(_swapInterval, wanted) != wanted)
         SDL_GL_SetSwapInterval(wanted);
     // After an install, the first picture has the driver compile its shaders from scratch, 25 to 60 ms each. The
-    // launch colour stays until they are ready, so that the window goes on showing frames meanwhile.
+    // launch colour stays until they are ready, so that the window goes on showing frames meanwhile. They are compiled
+    // on other threads, and the picture follows as soon as they are ready rather than at the next frame.
     if (_isPictureShown)
-        _renderer->DrawFrame(Column());
-    else
+        _renderer->DrawFrameWithoutWaiting(Column());
+    else if (!(_isPictureShown = _renderer->TryDrawFrame(Column())) && _renderer->AwaitShaders(NextFrameDue()))
         _isPictureShown = _renderer->TryDrawFrame(Column());
     if (!_isPictureShown) {
         _window.ShowColor(_launchColor);
@@ -106,12 +107,15 @@ void WindowHost::Draw() {
     SDL_GL_SwapWindow(_window.Handle());
 }
 
-void WindowHost::WaitForNextFrame() {
+WindowHost::Clock::time_point WindowHost::NextFrameDue() const {
     const int wanted = Application::Settings().targetFrameRate;
     const int rate = !Application::IsFocused() ? BackgroundFrameRate : wanted > 0 ? wanted : DefaultFrameRate;
-
     // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
-    _frameDue = std::max(_frameDue + Clock::duration(1s) / rate, Clock::now());
+    return std::max(_frameDue + Clock::duration(1s) / rate, Clock::now());
+}
+
+void WindowHost::WaitForNextFrame() {
+    _frameDue = NextFrameDue();
 
     SDL_Event event;
     while (!Application::IsFocused() && Clock::now() < _frameDue) {

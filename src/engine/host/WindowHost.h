@@ -31,6 +31,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindow(int change);
     void Draw();
+    Clock::time_point NextFrameDue() const;
     Vec2 MouseToScreen(int x, int y) const;
 
     GlWindow _window;

@@ -19,6 +19,7 @@ namespace pindra::engine {
 // A texture is the number of an atlas page, or one of these.
 inline constexpr int NoTexture = -1;
 inline constexpr int GlyphTexture = -2;
+inline constexpr int PictureTexture = -3; // A backdrop's picture, which only the device draws with.
 
 struct DrawVertex {
     Vec3 position;

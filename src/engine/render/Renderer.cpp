@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/RunLocal.h"
 #include "engine/render/FrameComposer.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -12,6 +13,8 @@ namespace pindra::engine {
 namespace {
 
 constexpr std::size_t Channels = 4;
+
+RunLocal<int> covers;
 
 } // namespace
 
@@ -58,6 +61,27 @@ bool Renderer::TryDrawFrame(const Viewport& column) {
     return true;
 }
 
+void Renderer::DrawFrameWithoutWaiting(const Viewport& column) {
+    _state->drawCalls =
+        _state->device.DrawWithoutWaiting(_state->composer.Compose(), _state->composer.Glyphs(), column, *covers > 0);
+}
+
+Renderer::Cover::Cover() {
+    ++*covers;
+}
+
+Renderer::Cover::~Cover() {
+    --*covers;
+}
+
+bool Renderer::IsWarming() {
+    return ShaderWarmer::ContextCount() > 0;
+}
+
+bool Renderer::AwaitShaders(std::chrono::steady_clock::time_point until) const {
+    return _state->device.AwaitWarmers(until);
+}
+
 int Renderer::DrawCalls() const {
     return _state->drawCalls;
 }
@@ -83,6 +107,14 @@ Snapshot Renderer::ReadPixels(const Viewport& area) {
     for (std::size_t alpha = Channels - 1; alpha < snapshot.pixels.size(); alpha += Channels)
         pixels[alpha] = 0xff;
     return snapshot;
+}
+
+void Renderer::RefuseWarmer(WarmerRefusal refusal) {
+    ShaderWarmer::Refuse(refusal);
+}
+
+int Renderer::WarmerContextCount() {
+    return ShaderWarmer::ContextCount();
 }
 
 } // namespace pindra::engine

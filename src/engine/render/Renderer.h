@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -55,6 +56,24 @@ public:
     // show, and gives false. Called once a frame until it is true, it keeps the frames from waiting on compilations
     // of 25 to 60 ms each in software.
     bool TryDrawFrame(const Viewport& column);
+    // Like `DrawFrame`, but while a `Cover` lives, what needs a shader that no frame before needed is left out while
+    // another thread compiles it, where one can: for frames that must keep their pace, such as those of a window.
+    void DrawFrameWithoutWaiting(const Viewport& column);
+    // Whether such threads are at work, in the whole process.
+    static bool IsWarming();
+
+    // Says that the frames are covered, as by a loading screen, while it lives: what is left out of them does not show.
+    class Cover {
+    public:
+        Cover();
+        Cover(const Cover&) = delete;
+        Cover& operator=(const Cover&) = delete;
+        ~Cover();
+    };
+
+    // Once `TryDrawFrame` has given false, waits until the other threads have compiled what it needs, or until the
+    // time, and gives whether they have: then the next `TryDrawFrame` has no more reason to wait for them.
+    bool AwaitShaders(std::chrono::steady_clock::time_point until) const;
 
     // Those of the last frame.
     int DrawCalls() const;
@@ -66,6 +85,13 @@ public:
     void Finish();
 
     Snapshot ReadPixels(const Viewport& area);
+
+    // For tests of the frames where the driver refuses the context of the thread that compiles shaders for
+    // `TryDrawFrame`: as it is made, or once that thread tries to use it. Holds until the run ends.
+    enum class WarmerRefusal { None, AtStart, OnItsThread };
+    static void RefuseWarmer(WarmerRefusal refusal);
+    // How many contexts of such threads exist, in the whole process: none once they are done.
+    static int WarmerContextCount();
 
 private:
     struct State;

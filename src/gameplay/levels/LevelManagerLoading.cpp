@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/render/Renderer.h"
 #include "framework/messages/MessageManager.h"
 #include "gameplay/core/GameEvent.h"
 #include "gameplay/flow/GameManager.h"
@@ -32,6 +33,7 @@ Task<> LevelManager::AsyncLoad(int levelNumberToLoad, bool isRestart) {
 
     _loadingInProgress = true;
     _loadNumberInProgress = loadNumber;
+    const Renderer::Cover cover; // The loading screen hides the board until the load is complete.
     const ScopeExit unblock([self = Ref(this)] {
         if (self)
             self->_loadingInProgress = false;
@@ -56,6 +58,10 @@ Task<> LevelManager::AsyncLoad(int levelNumberToLoad, bool isRestart) {
     CurrentLevelNameUpdated->Raise(CurrentLevelName());
 
     co_await Delay(20ms);
+    // What the board needs that nothing drew before is compiled on other threads while the loading screen covers it,
+    // so that the level's first frames neither wait for it nor lack it.
+    while (Renderer::IsWarming())
+        co_await NextFrame();
     GameManager::SetGameInProgress(static_cast<bool>(_currentLevel));
     if (isRestart)
         DispatchMessage(MessageGameLevelRestartCompleted{});

@@ -240,7 +240,13 @@ TEST_F(RendererTest, WhatMovesInABackdropIsDrawnAnewOverItsPictureOnlyWhereItWas
     EXPECT_EQ(drawCalls(), 1);
 }
 
-TEST_F(RendererTest, AFrameThatNeedsNewShadersWaitsUntilAnotherThreadHasCompiledThemAndThenLooksTheSame) {
+// Whether another thread compiles the shaders that a frame needs first, or the driver refuses its context as it is
+// made or once the thread tries it, in which case they are compiled one a frame.
+class NewShadersTest : public RendererTest, public testing::WithParamInterface<Renderer::WarmerRefusal> {};
+
+TEST_P(NewShadersTest, AFrameWaitsForThemAndThenLooksTheSame) {
+    const bool isWarmed = GetParam() == Renderer::WarmerRefusal::None;
+    Renderer::RefuseWarmer(GetParam());
     AddSquare({0, 3, 0}, Red.WithAlpha(0.5f), Material());
     AddSquare({0, -3, 0}, Green, Material::Background());
     CreateObject().AddComponent<SpriteRenderer>(Sprite("fx/confetti")).SetSize({2, 2});
@@ -253,19 +259,62 @@ TEST_F(RendererTest, AFrameThatNeedsNewShadersWaitsUntilAnotherThreadHasCompiled
         int waits = 0;
         for (; !renderer.TryDrawFrame(column) && waits < 10'000; ++waits)
             std::this_thread::sleep_for(1ms);
+        for (int finishing = 0; Renderer::IsWarming() && finishing < 10'000; ++finishing)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(Renderer::WarmerContextCount(), 0) << "what the other threads drew with is given back";
         return waits;
     };
 
-    EXPECT_GT(waitsFor(), 0);
+    // Without the thread, the frame compiles one of its four: the clear colour's, the blended square's, the sprite's
+    // and the text's; the background shares the sprite's. Where the thread fails, it waits for that first.
+    const int waits = waitsFor();
+    if (isWarmed)
+        EXPECT_GT(waits, 0);
+    else if (GetParam() == Renderer::WarmerRefusal::AtStart)
+        EXPECT_EQ(waits, 3) << "one a frame";
+    else
+        EXPECT_GE(waits, 4) << "one a frame, after the thread";
     const Snapshot tried = renderer.ReadPixels({0, 0, 200, 200});
     EXPECT_EQ(tried.pixels, Shoot().pixels);
     EXPECT_EQ(waitsFor(), 0) << "nothing new";
 
     AddSquare({0, 0, 0}, Red, Material("tint"));
-    EXPECT_GT(waitsFor(), 0) << "a new one";
+    EXPECT_EQ(waitsFor() > 0, isWarmed) << "a new one, which the frame compiles itself when it is the only one";
     AddSquare({0, 0, 0}, Red, Material("missing"));
     EXPECT_LT(waitsFor(), 10'000) << "what cannot be read is left to the frame";
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing.frag")));
+}
+
+std::string WarmerName(const testing::TestParamInfo<Renderer::WarmerRefusal>& info) {
+    constexpr std::array names{"Warmed", "RefusedAtStart", "RefusedOnItsThread"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Warmers, NewShadersTest,
+                         testing::Values(Renderer::WarmerRefusal::None, Renderer::WarmerRefusal::AtStart,
+                                         Renderer::WarmerRefusal::OnItsThread),
+                         WarmerName);
+
+TEST_F(RendererTest, UnderACoverWhatNeedsANewShaderIsLeftOutUntilAnotherThreadHasCompiledIt) {
+    const Viewport column{50, 0, 100, 200};
+    const auto middle = [&] {
+        renderer.DrawFrameWithoutWaiting(column);
+        return renderer.ReadPixels({0, 0, 200, 200}).At(100, 100);
+    };
+    const auto finishWarming = [] {
+        for (int waits = 0; Renderer::IsWarming() && waits < 10'000; ++waits)
+            std::this_thread::sleep_for(1ms);
+    };
+    AddSquare({}, Red, Material());
+    EXPECT_THAT(middle(), LooksLike(Red)) << "uncovered, it is drawn at once";
+
+    std::optional<Renderer::Cover> cover(std::in_place);
+    AddSquare({}, Green, Material("tint"));
+    EXPECT_THAT(middle(), LooksLike(Red)) << "left out";
+    finishWarming();
+    EXPECT_THAT(middle(), testing::Not(LooksLike(Red))) << "ready";
+    cover.reset();
+    EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, Shoot().pixels);
 }
 
 TEST_F(RendererTest, EveryShaderCompilesAndAMissingOneIsReportedOnce) {

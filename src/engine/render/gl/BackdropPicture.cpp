@@ -1,5 +1,7 @@
 #include "engine/render/gl/BackdropPicture.h"
 
+#include "engine/render/gl/Textures.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -257,9 +259,7 @@ void BackdropPicture::BeginDrawing(const Viewport& column) {
     const glm::ivec2 size(column.width, column.height);
     if (_pictureSize != size || !_framebuffer) {
         _pictureSize = size;
-        _colors = GlTexture::Generate(glGenTextures);
-        glBindTexture(GL_TEXTURE_2D, _colors.Name());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        _colors = Textures::CreatePicture(size.x, size.y);
         _depth = GlRenderbuffer::Generate(glGenRenderbuffers);
         glBindRenderbuffer(GL_RENDERBUFFER, _depth.Name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
@@ -276,12 +276,8 @@ void BackdropPicture::EndDrawing() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void BackdropPicture::Show(const Viewport& column) const {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-    glBlitFramebuffer(0, 0, _pictureSize.x, _pictureSize.y, column.x, column.y, column.x + _pictureSize.x,
-                      column.y + _pictureSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+void BackdropPicture::BindPicture() const {
+    glBindTexture(GL_TEXTURE_2D, _colors.Name());
 }
 
 } // namespace pindra::engine

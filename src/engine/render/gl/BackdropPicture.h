@@ -32,8 +32,8 @@ public:
     void BeginDrawing(const Viewport& column);
     void EndDrawing();
 
-    // Into the screen's column. Leaves no scissor set.
-    void Show(const Viewport& column) const;
+    // For a draw that shows it: pixel for pixel, as long as texels and pixels are matched.
+    void BindPicture() const;
 
 private:
     // Room to match the shapes of two frames in, kept for its memory.

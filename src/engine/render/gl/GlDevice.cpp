@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 namespace pindra::engine {
 namespace {
@@ -72,6 +73,16 @@ bool IsSeenWithin(std::span<const DrawVertex> vertices, std::span<const std::uin
 } // namespace
 
 GlDevice::GlDevice() {
+    // The picture's quad, over the whole column, its texels matched to the pixels.
+    glBindVertexArray(_pictureArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer.Name());
+    DescribeDrawVertices();
+    const auto corner = [](float u, float v) {
+        return DrawVertex{.position = {2 * u - 1, 2 * v - 1, 0}, .uv = {u, v}, .color = Color::White()};
+    };
+    const std::array quad{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STATIC_DRAW);
+
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
@@ -110,15 +121,59 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     if (way == Way::Whole) {
         drawCalls += DrawPart(list, Part::Whole, column);
     } else {
-        _backdrop.Show(column);
+        ShowPicture(column);
         drawCalls += 1 + DrawChanges(list, column) + DrawPart(list, Part::OverBackdrop, column);
     }
     SetScissor(std::nullopt, column);
     return drawCalls;
 }
 
+int GlDevice::DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column, bool isCovered) {
+    CollectWarmers();
+    if (_canWarm && isCovered) {
+        std::vector<DrawState> cold;
+        std::set<VariantView> coldVariants;
+        const auto add = [&](const DrawState& state) {
+            if (const VariantView variant = VariantOf(state); !_compiledVariants.contains(variant) &&
+                                                              !_warmingVariants.contains(variant) &&
+                                                              coldVariants.insert(variant).second)
+                cold.push_back(state);
+        };
+        // And what shows a backdrop's picture, which the frames after a cover are likely to make.
+        add(PictureState());
+        for (const DrawBatch& batch : list.Batches())
+            add(batch.state);
+        if (!cold.empty()) {
+            _textures.FitToScreen(column.width);
+            _textures.UploadGlyphs(glyphs);
+            _canWarm = StartWarmers(cold, glyphs.Side(), column);
+        }
+    }
+    // A picture made meanwhile would lack what is left out, or have the driver compile for it here.
+    return Draw(list, glyphs, column, _warmings.empty() ? Pictures::Use : Pictures::Ignore);
+}
+
+// Only what a warmer compiled counts as compiled: where one failed, its variants are left to the frames, one each.
+void GlDevice::CollectWarmers() {
+    for (Warming& warming : _warmings) {
+        const ShaderWarmer::Progress progress = warming.warmer->State();
+        if (progress == ShaderWarmer::Progress::Warming || warming.isCollected)
+            continue;
+        warming.isCollected = true;
+        for (const Variant& variant : warming.variants)
+            _warmingVariants.erase(variant);
+        if (progress == ShaderWarmer::Progress::Done)
+            _compiledVariants.insert(warming.variants.begin(), warming.variants.end());
+        else
+            _canWarm = false;
+    }
+    std::erase_if(_warmings,
+                  [](const Warming& warming) { return warming.isCollected && warming.warmer->IsFinished(); });
+}
+
 bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column) {
-    if (_warmer && !_warmer->IsDone())
+    CollectWarmers();
+    if (IsWarming())
         return false;
 
     struct Found {
@@ -143,9 +198,14 @@ bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& 
     _textures.FitToScreen(column.width);
     _textures.UploadGlyphs(glyphs);
     if (_canWarm) {
-        std::vector<const DrawBatch*> batches;
-        std::ranges::transform(cold, std::back_inserter(batches), &Found::batch);
-        _canWarm = StartWarmer(batches, glyphs.Side());
+        std::vector<DrawState> states;
+        std::ranges::transform(cold, std::back_inserter(states), [](const Found& found) { return found.batch->state; });
+        for (const DrawState& basic : BasicStates()) {
+            if (const VariantView variant = VariantOf(basic);
+                !_compiledVariants.contains(variant) && coldVariants.insert(variant).second)
+                states.push_back(basic);
+        }
+        _canWarm = StartWarmers(states, glyphs.Side(), column);
         if (_canWarm)
             return false;
     }
@@ -164,31 +224,73 @@ bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& 
     return false;
 }
 
-bool GlDevice::StartWarmer(const std::vector<const DrawBatch*>& batches, int glyphSide) {
-    std::vector<ShaderWarmer::Variant> variants;
-    for (const DrawBatch* const batch : batches) {
-        const DrawState& state = batch->state;
-        const auto texture = state.texture == NoTexture      ? ShaderWarmer::Texture::None
-                             : state.texture == GlyphTexture ? ShaderWarmer::Texture::Glyphs
-                                                             : ShaderWarmer::Texture::Page;
+bool GlDevice::AwaitWarmers(std::chrono::steady_clock::time_point until) const {
+    while (IsWarming() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !IsWarming();
+}
+
+bool GlDevice::IsWarming() const {
+    return std::ranges::any_of(
+        _warmings, [](const Warming& warming) { return warming.warmer->State() == ShaderWarmer::Progress::Warming; });
+}
+
+// The variants shared among two warmers, since the driver compiles each on one core, and the window's thread has
+// nothing to do meanwhile: on two cores the first picture's three took 220 ms one after the other. More warmers cost
+// more in contexts than they save where the cache is filled.
+bool GlDevice::StartWarmers(const std::vector<DrawState>& states, int glyphSide, const Viewport& column) {
+    constexpr std::size_t MostWarmers = 2;
+    std::vector<std::vector<ShaderWarmer::Variant>> shares(std::min(states.size(), MostWarmers));
+    std::vector<std::vector<Variant>> keys(shares.size());
+    for (std::size_t index = 0; index < states.size(); ++index) {
+        const DrawState& state = states[index];
+        const auto texture = state.texture == NoTexture        ? ShaderWarmer::Texture::None
+                             : state.texture == GlyphTexture   ? ShaderWarmer::Texture::Glyphs
+                             : state.texture == PictureTexture ? ShaderWarmer::Texture::Picture
+                                                               : ShaderWarmer::Texture::Page;
         try {
-            variants.push_back({ShaderProgram::Sources::Read(state.material->Shader(), state.texture != NoTexture),
-                                *state.material, texture});
+            shares[index % shares.size()].push_back(
+                {ShaderProgram::Sources::Read(state.material->Shader(), state.texture != NoTexture), *state.material,
+                 texture});
+            keys[index % shares.size()].push_back(Owned(VariantOf(state)));
         } catch (const std::runtime_error&) {
-            continue; // Drawing it says what is wrong.
+            MarkCompiled(state); // Drawing it says what is wrong.
         }
     }
-    _warmer = ShaderWarmer::Start(std::move(variants), {_textures.FirstPageShape(), glyphSide});
-    if (!_warmer)
-        return false;
-    for (const DrawBatch* const batch : batches)
-        MarkCompiled(batch->state);
+    for (std::size_t share = 0; share < shares.size(); ++share) {
+        if (shares[share].empty())
+            continue;
+        auto warmer = ShaderWarmer::Start(std::move(shares[share]),
+                                          {_textures.FirstPageShape(), glyphSide, {column.width, column.height}});
+        if (!warmer)
+            return !_warmings.empty();
+        _warmingVariants.insert(keys[share].begin(), keys[share].end());
+        _warmings.push_back({std::move(warmer), std::move(keys[share])});
+    }
     return true;
+}
+
+// What nearly every screen draws with: the default shader, untextured both opaque and blended, and blended with either
+// kind of texture. They are warmed with the first variants that a frame needs, so that what soon follows, such as a
+// notice over the boot picture, finds them ready rather than waiting for another round.
+std::span<const DrawState> GlDevice::BasicStates() {
+    static const Material opaque = Material::Background();
+    static const std::array states{
+        DrawState{&opaque, NoTexture},
+        DrawState{&Material::Default(), NoTexture},
+        DrawState{&Material::Default(), GlyphTexture},
+        DrawState{&Material::Default(), 0},
+    };
+    return states;
+}
+
+GlDevice::Variant GlDevice::Owned(const VariantView& variant) {
+    return std::apply([](std::string_view shader, auto... rest) { return Variant(shader, rest...); }, variant);
 }
 
 void GlDevice::MarkCompiled(const DrawState& state) {
     if (const VariantView variant = VariantOf(state); !_compiledVariants.contains(variant))
-        std::apply([&](std::string_view shader, auto... rest) { _compiledVariants.emplace(shader, rest...); }, variant);
+        _compiledVariants.insert(Owned(variant));
 }
 
 // Its backdrop's depth is not kept, so nothing over it in the same pass may test against that.
@@ -252,6 +354,20 @@ int GlDevice::DrawChanges(const DrawList& list, const Viewport& column) {
     return drawCalls;
 }
 
+// By a draw of the device's own rather than a blit, since the driver compiles a blit's shaders on the thread that
+// first asks for one, 60 ms in software, where a warmer can compile this one ahead.
+void GlDevice::ShowPicture(const Viewport& column) {
+    glBindVertexArray(_pictureArray.Name());
+    if (Prepare(PictureState(), Mat4(1), column))
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(_vertexArray.Name());
+}
+
+DrawState GlDevice::PictureState() {
+    static const Material opaque = Material::Background();
+    return {&opaque, PictureTexture};
+}
+
 void GlDevice::DrawFloor(const Viewport& column) {
     const auto corner = [](float u, float v) {
         return DrawVertex{.position = {2 * u - 1, 2 * v - 1, 0}, .uv = {u, v}};
@@ -303,13 +419,18 @@ void GlDevice::Upload(const DrawList& list, std::span<const Rect> changes, const
 }
 
 GlDevice::VariantView GlDevice::VariantOf(const DrawState& state) {
-    const int texture = state.texture == NoTexture ? 0 : state.texture == GlyphTexture ? 1 : 2;
+    const int texture = state.texture == NoTexture        ? 0
+                        : state.texture == GlyphTexture   ? 1
+                        : state.texture == PictureTexture ? 3
+                                                          : 2;
     return {state.material->Shader(), texture, state.material->Blending(), state.material->Depth()};
 }
 
 bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
                        const std::optional<Rect>& within) {
     const Material& material = *state.material;
+    if (_warmingVariants.contains(VariantOf(state)))
+        return false; // Left out until a warmer has it ready.
     MarkCompiled(state);
     const ShaderProgram* const program = Program(material.Shader(), state.texture != NoTexture);
     if (!program)
@@ -318,6 +439,8 @@ bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Vi
 
     if (state.texture == GlyphTexture)
         _textures.BindGlyphs();
+    else if (state.texture == PictureTexture)
+        _backdrop.BindPicture();
     else if (state.texture != NoTexture)
         Log::Guard("loading the atlas", [&] { _textures.BindPage(state.texture); });
 

@@ -28,9 +28,16 @@ public:
 
     // True when drawing the list would have the driver compile no shader variant that nothing drawn before needed.
     // Otherwise it gives false, and has them compiled by a `ShaderWarmer`, and gives false until that is done. Where
-    // no warmer can start, it is true for one such variant, and else has the first of them compiled by drawing what
-    // needs it into `column` of the framebuffer, whose contents are then of no use.
+    // no warmer can start or one failed, it is true for one such variant, and else has the first of them compiled by
+    // drawing what needs it into `column` of the framebuffer, whose contents are then of no use.
     bool WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
+    // Like `Draw`, but when the frame is covered, what needs a shader variant that nothing drawn before needed is left
+    // out, and has the variant compiled by a `ShaderWarmer`, until that is done. Meanwhile no picture is made. Where no
+    // warmer can start, it is `Draw`.
+    int DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column, bool isCovered);
+
+    // Waits until the warmers that `WarmUp` started are done, or until the time, and gives whether they are.
+    bool AwaitWarmers(std::chrono::steady_clock::time_point until) const;
     void DrawFloor(const Viewport& column);
 
 private:
@@ -46,6 +53,9 @@ private:
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
                  const std::optional<Rect>& within = std::nullopt);
 
+    void ShowPicture(const Viewport& column);
+    static DrawState PictureState();
+
     // Null, after one logged error, for a shader that is unusable.
     const ShaderProgram* Program(const std::string& shader, bool isTextured);
 
@@ -55,19 +65,31 @@ private:
     using Variant = std::tuple<std::string, int, Blend, DepthMode>;
     using VariantView = std::tuple<std::string_view, int, Blend, DepthMode>; // Valid while the state is.
     static VariantView VariantOf(const DrawState& state);
+    static Variant Owned(const VariantView& variant);
     void MarkCompiled(const DrawState& state);
     // False when no warmer can start.
-    bool StartWarmer(const std::vector<const DrawBatch*>& batches, int glyphSide);
+    bool StartWarmers(const std::vector<DrawState>& states, int glyphSide, const Viewport& column);
+    static std::span<const DrawState> BasicStates();
+    bool IsWarming() const;
+    void CollectWarmers();
 
     Textures _textures;
-    std::set<Variant, std::less<>> _compiledVariants; // Or being compiled by the warmer.
-    std::unique_ptr<ShaderWarmer> _warmer;
+    std::set<Variant, std::less<>> _compiledVariants;
+    struct Warming {
+        std::unique_ptr<ShaderWarmer> warmer;
+        std::vector<Variant> variants; // What it compiles.
+        bool isCollected = false;
+    };
+    std::vector<Warming> _warmings;                  // Until they are finished.
+    std::set<Variant, std::less<>> _warmingVariants; // What warmers compile and draws leave out until then.
     bool _canWarm = true;
     BackdropPicture _backdrop;
     std::array<std::map<std::string, std::optional<ShaderProgram>>, 2> _programs; // Without and with a texture.
     GlVertexArray _vertexArray = GlVertexArray::Generate(glGenVertexArrays);
     GlBuffer _vertexBuffer = GlBuffer::Generate(glGenBuffers);
     GlBuffer _indexBuffer = GlBuffer::Generate(glGenBuffers);
+    GlVertexArray _pictureArray = GlVertexArray::Generate(glGenVertexArrays);
+    GlBuffer _pictureBuffer = GlBuffer::Generate(glGenBuffers);
     std::vector<std::uint32_t> _indices;
 
     // What of a batch of the backdrop a change shows, as its indices lie in `_indices`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/ShaderProgram.h"
 
 #include <atomic>
@@ -16,7 +17,7 @@ namespace pindra::engine {
 // them in the cache and does not stop for long. Without the cache it costs only a core for a moment.
 class ShaderWarmer {
 public:
-    enum class Texture { None, Glyphs, Page };
+    enum class Texture { None, Glyphs, Page, Picture };
 
     struct Variant {
         ShaderProgram::Sources sources;
@@ -28,26 +29,42 @@ public:
     struct TextureShapes {
         glm::ivec3 page; // Width, height and levels.
         int glyphSide;
+        glm::ivec2 picture;
     };
 
-    // From the thread whose context is current. Null when no context can be made for another thread.
+    // From the thread whose context is current. Null when no context can be made for another thread at all.
     static std::unique_ptr<ShaderWarmer> Start(std::vector<Variant> variants, TextureShapes shapes);
 
     // Waits for the draw under way.
     ~ShaderWarmer();
 
-    bool IsDone() const { return _isDone; }
+    // `Done` once the window's thread can draw each variant without waiting long; `Failed` when its context could not
+    // be made or made current on its thread, so that it compiled nothing.
+    enum class Progress { Warming, Done, Failed };
+    Progress State() const { return _progress; }
+    // Once they are compiled for a backdrop's picture too. Its context and surface are then gone.
+    bool IsFinished() const { return _isFinished; }
+
+    // How many warmers' contexts exist, in the whole process.
+    static int ContextCount();
+
+    using Refusal = Renderer::WarmerRefusal;
+    static void Refuse(Refusal refusal);
 
 private:
     struct Context;
 
-    ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes);
+    ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes,
+                 Refusal refusal);
+    bool MakeCurrent();
     void Run();
 
     std::unique_ptr<Context> _context;
     std::vector<Variant> _variants;
     TextureShapes _shapes;
-    std::atomic<bool> _isDone = false;
+    Refusal _refusal;
+    std::atomic<Progress> _progress = Progress::Warming;
+    std::atomic<bool> _isFinished = false;
     std::atomic<bool> _isStopping = false;
     std::jthread _thread;
 };

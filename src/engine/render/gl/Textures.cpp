@@ -60,6 +60,13 @@ GlTexture Textures::CreateGlyphSheet(int side) {
     return texture;
 }
 
+GlTexture Textures::CreatePicture(int width, int height) {
+    GlTexture texture = CreateTexture(GL_RGBA8, width, height, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return texture;
+}
+
 glm::ivec3 Textures::FirstPageShape() const {
     const Atlas::Page& first = Atlas::Get().Pages().at(0);
     return {first.width >> _firstLevel, first.height >> _firstLevel, AtlasFormat::LevelCount - _firstLevel};

@@ -20,6 +20,8 @@ public:
     // driver compiles its shaders for. Each is left bound.
     static GlTexture CreatePage(int width, int height, int levelCount);
     static GlTexture CreateGlyphSheet(int side);
+    // What a backdrop's picture is drawn into, and shown from texel for texel.
+    static GlTexture CreatePicture(int width, int height);
 
     // The size and the number of levels that the first page has as it would be loaded now.
     glm::ivec3 FirstPageShape() const;
