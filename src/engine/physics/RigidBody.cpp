@@ -25,8 +25,11 @@ bool IsElsewhere(const Pose& a, const Pose& b) {
            (a.radians != b.radians && std::abs(ShortestTurn(a.radians - b.radians)) > Rounding);
 }
 
-// How long a body that hangs from its pin counts as leaning on what it last touched.
+// How long a body that hangs from its pin counts as leaning on what it last touched; longer once it has swung for a
+// good while and still meets its neighbour, which holds it back rather than flinging it off again and again.
 constexpr Seconds LeaningMemory = 0.1s;
+constexpr Seconds LongLeaningMemory = 1s;
+constexpr Seconds LongSwing = 1s;
 
 Pose PoseOf(const b2Body& body) {
     return {FromNative(body.GetPosition()), body.GetAngle()};
@@ -149,7 +152,7 @@ void RigidBody::Hang() {
 }
 
 bool RigidBody::IsLeaning() const {
-    return _hanging && _hanging->clearFor < LeaningMemory;
+    return _hanging && _hanging->clearFor < (_hanging->swungFor >= LongSwing ? LongLeaningMemory : LeaningMemory);
 }
 
 void RigidBody::SetVelocity(Vec2 velocity) {
