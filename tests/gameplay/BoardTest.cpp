@@ -11,6 +11,7 @@
 #include "gameplay/board/Hinge.h"
 #include "gameplay/board/Plate.h"
 #include "gameplay/core/GameEvent.h"
+#include "gameplay/flow/GameManager.h"
 #include "gameplay/helpers/TargetFollower.h"
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/mechanics/ScrewBomb.h"
@@ -525,6 +526,17 @@ TEST_F(BoardTest, ARopeFadesAsSoonAsItsScrewsLetGoAndSettlingWaitsForIt) {
     Load(level);
     Play("screw 1; settle");
     EXPECT_THAT(Scenes::All().GetComponentsInChildren<RopeDescriptor>(), IsEmpty());
+}
+
+// A script can tell a board that came to rest from one that `settle` gave up on after its 30 s.
+TEST_F(BoardTest, SettlingSaysWhetherThePuzzleCameToRestOrItGaveUp) {
+    Load(Level("RR", "RR"));
+    EXPECT_EQ(Play("screw 0; settle")["settled"], true);
+
+    GameManager::SetGameInProgress(false); // As a bomb does, but with no loss to follow.
+    const Seconds start = Time::Now();
+    EXPECT_EQ(Play("settle")["settled"], false);
+    EXPECT_NEAR((Time::Now() - start).count(), 30, 0.1);
 }
 
 TEST_F(BoardTest, ARopesEndsKeepUpWithTheirScrewsInFlight) {

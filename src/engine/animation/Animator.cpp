@@ -13,12 +13,15 @@ namespace {
 // Frame times do not add up exactly.
 constexpr Seconds Tolerance{1e-6};
 
+// Those that may change: an animator whose clip has ended and that no transition leads from waits, as it costs each
+// frame, until it is told something or played.
 RunLocal<std::vector<Ref<Animator>>> animators;
 
 } // namespace
 
 void Animator::AddState(Clip clip) {
     _states.push_back(std::move(clip));
+    Wake();
 }
 
 void Animator::AddTransition(Transition transition) {
@@ -26,10 +29,12 @@ void Animator::AddTransition(Transition transition) {
         IndexOf(transition.from);
     IndexOf(transition.to);
     _transitions.push_back(std::move(transition));
+    Wake();
 }
 
 void Animator::SetTrigger(std::string_view name) {
     _triggers.emplace(name);
+    Wake();
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -39,6 +44,7 @@ void Animator::ResetTrigger(std::string_view name) {
 
 void Animator::SetFloat(std::string_view name, float value) {
     _values[std::string(name)] = value;
+    Wake();
 }
 
 float Animator::Float(std::string_view name) const {
@@ -62,14 +68,27 @@ void Animator::AdvanceAll() {
     // By index, as an event's handler may make animators.
     for (std::size_t i = 0; i < animators->size(); ++i) {
         Animator* const animator = (*animators)[i].Get();
-        if (animator && animator->IsActiveAndEnabled() && !animator->_states.empty())
-            Log::Guard("an animation", [&] { animator->Advance(); });
+        if (!animator || !animator->IsActiveAndEnabled() || animator->_states.empty())
+            continue;
+        Log::Guard("an animation", [&] { animator->Advance(); });
+        const bool isWaiting =
+            animator->_hasEnded && !animator->_states[animator->_current].isLooping &&
+            std::ranges::none_of(animator->_transitions, [&](const Transition& each) { return animator->IsDue(each); });
+        if (isWaiting) {
+            animator->_isAwake = false;
+            (*animators)[i] = Ref<Animator>();
+        }
     }
     std::erase(*animators, nullptr);
 }
 
+void Animator::Wake() {
+    if (!std::exchange(_isAwake, true))
+        animators->emplace_back(this);
+}
+
 void Animator::OnCreate() {
-    animators->emplace_back(this);
+    Wake();
 }
 
 void Animator::OnDisable() {
@@ -89,6 +108,7 @@ void Animator::Enter(std::size_t state) {
     _nextEvent = 0;
     _time = 0s;
     _hasEnded = false;
+    Wake();
 }
 
 bool Animator::IsDue(const Transition& transition) const {

@@ -100,6 +100,7 @@ private:
     void Enter(std::size_t state);
     bool IsDue(const Transition& transition) const;
     void Advance();
+    void Wake();
 
     std::deque<Clip> _states;
     std::vector<Transition> _transitions;
@@ -112,6 +113,7 @@ private:
     std::size_t _nextEvent = 0;
     Seconds _time{};
     bool _hasEnded = false;
+    bool _isAwake = false; // Among those advanced each frame.
 };
 
 } // namespace pindra::engine

@@ -25,6 +25,12 @@ bool IsElsewhere(const Pose& a, const Pose& b) {
            (a.radians != b.radians && std::abs(ShortestTurn(a.radians - b.radians)) > Rounding);
 }
 
+// How long a body that hangs from its pin counts as leaning on what it last touched; longer once it has swung for a
+// good while and still meets its neighbour, which holds it back rather than flinging it off again and again.
+constexpr Seconds LeaningMemory = 0.1s;
+constexpr Seconds LongLeaningMemory = 1s;
+constexpr Seconds LongSwing = 1s;
+
 Pose PoseOf(const b2Body& body) {
     return {FromNative(body.GetPosition()), body.GetAngle()};
 }
@@ -89,7 +95,10 @@ bool RigidBody::SetSwing(const Swing& swing) {
     const float scale = own > 0 ? std::clamp(swing.frequency * swing.frequency / (own * own), 1.0f, MostScale) : 1;
     _hanging = Hanging{.gravityScale = scale,
                        .damping = 2 * swing.dampingRatio * std::max(own * std::sqrt(scale), LeastDampedFrequency),
-                       .grip = swing.pinFriction * scale * gravity * mass * arm};
+                       .toppleDamping = 2 * swing.dampingRatio * LeastDampedFrequency,
+                       .grip = swing.pinFriction * scale * gravity * mass * arm,
+                       .settleAfter = swing.settleAfter,
+                       .clearFor = LeaningMemory};
     SetGravityScale(scale);
     SetDamping(_hanging->damping);
     pin->SetMotorSpeed(0);
@@ -100,7 +109,8 @@ bool RigidBody::SetSwing(const Swing& swing) {
 }
 
 // The pin grips it only once it hangs below: standing above it, it would stay there. Gravity pulls it harder only while
-// it swings free: pressed that hard against a neighbour, it would tremble for ever.
+// it swings free: pressed that hard against a neighbour, it would tremble for ever. It counts as leaning for a moment
+// after it last touched one, or gravity would fling it back against it as soon as they parted, and again, for ever.
 void RigidBody::Hang() {
     b2RevoluteJoint* const pin = _hanging ? SinglePin() : nullptr;
     if (!pin) {
@@ -111,19 +121,38 @@ void RigidBody::Hang() {
     Hanging& hanging = *_hanging;
     if (!hanging.isGripped)
         hanging.isGripped = b2Dot(_body->GetWorldCenter() - pin->GetAnchorA(), _body->GetWorld()->GetGravity()) > 0;
-    bool isLeaning = false;
-    for (const b2ContactEdge* edge = _body->GetContactList(); edge && !isLeaning; edge = edge->next) {
+    bool isTouching = false;
+    for (const b2ContactEdge* edge = _body->GetContactList(); edge && !isTouching; edge = edge->next) {
         const b2Contact& contact = *edge->contact;
-        isLeaning = contact.IsTouching() && contact.IsEnabled() && !contact.GetFixtureA()->IsSensor() &&
-                    !contact.GetFixtureB()->IsSensor();
+        isTouching = contact.IsTouching() && contact.IsEnabled() && !contact.GetFixtureA()->IsSensor() &&
+                     !contact.GetFixtureB()->IsSensor();
     }
+    if (_body->IsAwake()) {
+        hanging.clearFor = isTouching ? 0s : hanging.clearFor + Time::PhysicsStep;
+        if (hanging.isGripped || IsLeaning())
+            hanging.swungFor += Time::PhysicsStep; // Not while it topples from above its pin.
+    }
+
     constexpr float MostLeaningScale = 4;
-    const float scale = isLeaning ? std::min(hanging.gravityScale, MostLeaningScale) : hanging.gravityScale;
-    if (scale != _gravityScale) {
+    // What is left of its turning once it has swung long enough: a hundredth after a quarter of a second. A swing or
+    // a slide that is still under way goes on as it would.
+    constexpr float SettlingDamping = 20;
+    constexpr float SettlingTurn = 1; // In radians a second.
+    const float scale = IsLeaning() ? std::min(hanging.gravityScale, MostLeaningScale) : hanging.gravityScale;
+    float damping = hanging.damping * std::sqrt(scale / hanging.gravityScale);
+    if (!hanging.isGripped && !IsLeaning())
+        damping = std::min(damping, hanging.toppleDamping);
+    else if (hanging.swungFor >= hanging.settleAfter && std::abs(_body->GetAngularVelocity()) < SettlingTurn)
+        damping = std::max(damping, SettlingDamping);
+    if (scale != _gravityScale)
         SetGravityScale(scale);
-        SetDamping(hanging.damping * std::sqrt(scale / hanging.gravityScale));
-    }
+    if (damping != _damping)
+        SetDamping(damping);
     pin->SetMaxMotorTorque(hanging.isGripped ? hanging.grip * scale / hanging.gravityScale : 0);
+}
+
+bool RigidBody::IsLeaning() const {
+    return _hanging && _hanging->clearFor < (_hanging->swungFor >= LongSwing ? LongLeaningMemory : LeaningMemory);
 }
 
 void RigidBody::SetVelocity(Vec2 velocity) {
@@ -249,13 +278,21 @@ void RigidBody::PrepareStep() {
 
 // A body that is wedged between others never falls asleep, however little it moves. One that hangs from its pin moves
 // only as it turns, and its far end shifts much for a hair of turn: pressed against a neighbour it may rock so by a
-// fraction of a degree for ever, so it is put to sleep once it has held still so long, as it would come to rest.
+// fraction of a degree for ever, or creep along it as the solver parts them, so it is put to sleep once it has turned
+// slowly for a moment, or once it has swung long enough, has trembled within a degree or two, as it would come to
+// rest. Not while it stands balanced above its pin with nothing to lean on, as it is about to topple. Put to sleep
+// against a neighbour that still moves, it is woken again, and rests once both do.
 void RigidBody::NoteStillness() {
-    constexpr float Tremble = 0.01f; // In units and in radians.
-    constexpr Seconds HangingRest = 0.25s;
-    const bool isHanging = _hanging && _hanging->isGripped;
-    if (_body->IsAwake() && (isHanging || glm::distance(_beforeStep.position, _stillAt.position) < Tremble) &&
-        std::abs(_beforeStep.radians - _stillAt.radians) < Tremble) {
+    constexpr float Tremble = 0.01f;         // In units and in radians.
+    constexpr float SettledTremble = 0.035f; // In radians, once it has swung long enough: 2 degrees.
+    constexpr float SlowTurn = 0.1f;         // In radians a second: 6 degrees.
+    constexpr Seconds HangingRest = 0.1s;
+    const bool isHanging = _hanging && (_hanging->isGripped || IsLeaning());
+    const float tremble = isHanging && _hanging->swungFor >= _hanging->settleAfter ? SettledTremble : Tremble;
+    const bool isStill = (isHanging && std::abs(_body->GetAngularVelocity()) < SlowTurn) ||
+                         ((isHanging || glm::distance(_beforeStep.position, _stillAt.position) < Tremble) &&
+                          std::abs(_beforeStep.radians - _stillAt.radians) < tremble);
+    if (_body->IsAwake() && isStill) {
         _stillFor += Time::PhysicsStep;
         if (isHanging && _stillFor >= HangingRest)
             _body->SetAwake(false);

@@ -45,6 +45,9 @@ public:
         // Once it has come below the pin, the pin holds it for good where gravity turns it less than this share of
         // the most that it could: 0.1 leaves it within 6 degrees of hanging straight.
         float pinFriction = 0;
+        // After swinging this long, what is left of its turning is damped away, as the pin's friction would, so that
+        // it comes to rest even where it leans on others that push back.
+        Seconds settleAfter = Seconds::max();
     };
 
     // For a dynamic body that one pin holds, until its colliders, joints or type change; then its gravity scale and
@@ -78,6 +81,7 @@ private:
     bool IsPinned() const;
     b2RevoluteJoint* SinglePin() const;
     void Hang();
+    bool IsLeaning() const;
     void UpdateMass();
 
     void PrepareStep();
@@ -89,9 +93,13 @@ private:
     float _gravityScale = 1;
 
     struct Hanging {
-        float gravityScale = 1; // While it swings free.
-        float damping = 0;      // Then.
-        float grip = 0;         // Then, in the simulation's units of torque.
+        float gravityScale = 1;  // While it swings free.
+        float damping = 0;       // Then.
+        float toppleDamping = 0; // While it stands above its pin, so that it is not slow to fall.
+        float grip = 0;          // Then, in the simulation's units of torque.
+        Seconds settleAfter = Seconds::max();
+        Seconds swungFor{};
+        Seconds clearFor{}; // Since it last touched another body.
         bool isGripped = false;
     };
     std::optional<Hanging> _hanging;

@@ -21,8 +21,8 @@ namespace {
 
 // A plate left on one screw swings down like a short pendulum, a little past where it would hang and back, and the
 // screw holds it there: so it is at rest within half a second, before the player's next tap is judged against it,
-// however long it is. A free one falls almost unchecked.
-constexpr RigidBody::Swing Hanging{.frequency = 24, .dampingRatio = 0.4f, .pinFriction = 0.15f};
+// however long it is, and whatever it swings against. A free one falls almost unchecked.
+constexpr RigidBody::Swing Hanging{.frequency = 24, .dampingRatio = 0.4f, .pinFriction = 0.15f, .settleAfter = 0.25s};
 constexpr float FallingDamping = 0.4f;
 
 constexpr Seconds FractureTime = 0.15s;

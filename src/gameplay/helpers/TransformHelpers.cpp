@@ -7,9 +7,14 @@ void SetLocalX(SceneObject& object, float x) {
     object.SetLocalPosition({x, position.y, position.z});
 }
 
+// Anew only once the parent or the picture has moved, as placing it in the world is dear, and a still board has many.
 void Back::OnFrame() {
-    if (const SceneObject* parent = Object().Parent())
-        Object().SetPosition(parent->Position() + Offset());
+    const SceneObject* const parent = Object().Parent();
+    if (!parent || (_placedUnder == parent->LocalToWorld() && _placedAt == Object().LocalPosition()))
+        return;
+    Object().SetPosition(parent->Position() + Offset());
+    _placedUnder = parent->LocalToWorld();
+    _placedAt = Object().LocalPosition();
 }
 
 void Buffer::OnFrame() {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
 #include <vector>
 
 namespace pindra::gameplay {
@@ -27,6 +28,8 @@ private:
     void OnFrame() override;
 
     float _delta;
+    std::optional<Mat4> _placedUnder; // The parent's placing in the world when it was last placed...
+    Vec3 _placedAt{0};                // ...and its own then, relative to the parent.
 };
 
 // Lays its children out in a centred row.

@@ -4,6 +4,8 @@
 #include "framework/logging/VosselLog.h"
 #include "gameplay/board/BoardLayers.h"
 
+#include <utility>
+
 namespace pindra::gameplay {
 
 void ScrewShutter::Initialization(bool isBlockedOnStart, int layer) {
@@ -23,11 +25,15 @@ void ScrewShutter::ChangeLevel(int layer) {
     _parts.ring->OwnMaterial().SetRenderQueue(RenderQueueOf(BoardPart::MechanicTrim, layer));
 }
 
+// Only when the circle moved or grew: a still board's shutters cost next to nothing.
 void ScrewShutter::OnLateFrame() {
+    const Vec4 circle(Vec2(_parts.center->Position()), _parts.center->Position().z, _parts.center->Scale().x);
+    if (std::exchange(_cutAround, circle) == circle)
+        return;
     for (const Ref<Drawable>& door : _parts.srs) {
         Material& material = door->OwnMaterial();
-        material.SetVector("_Center", Vec4(_parts.center->Position(), 0));
-        material.SetFloat("_Radius", _parts.center->Scale().x);
+        material.SetVector("_Center", Vec4(Vec3(circle), 0));
+        material.SetFloat("_Radius", circle.w);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Drawable.h"
 
+#include <optional>
 #include <vector>
 
 namespace pindra::gameplay {
@@ -31,6 +32,7 @@ private:
     void ChangeLevel(int layer);
 
     Parts _parts;
+    std::optional<Vec4> _cutAround; // The circle last given to the doors: centre and radius.
 };
 
 } // namespace pindra::gameplay

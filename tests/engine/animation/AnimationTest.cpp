@@ -57,6 +57,25 @@ TEST_F(AnimatorTest, ABoolHoldsALoopWithoutRestartingIt) {
     EXPECT_THAT(events, ElementsAre("Turn", "Turn", "Turn"));
 }
 
+// One whose clip has ended waits without cost, and still answers whatever it is told later.
+TEST_F(AnimatorTest, AtRestItStillAnswersATriggerABoolAndAPlay) {
+    RunFor(3s);
+    animator.SetTrigger("Jump");
+    RunFor(2s);
+    EXPECT_THAT(events, ElementsAre("Top", "Down"));
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+
+    animator.SetBool("Dizzy", true);
+    RunFor(0.5s);
+    EXPECT_EQ(animator.CurrentStateName(), "Spin");
+
+    animator.SetBool("Dizzy", false);
+    animator.Play("Hop");
+    RunFor(2s);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_EQ(std::ranges::count(events, "Down"), 2);
+}
+
 TEST_F(AnimatorTest, DisabledByItsOwnEventItFreezesAndLaterStartsOver) {
     animator.EventNamed("Top").Subscribe(animator, [this] { animator.SetEnabled(false); });
     animator.Play("Hop");

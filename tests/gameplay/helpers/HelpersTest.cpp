@@ -34,6 +34,11 @@ TEST_F(PuzzleHelpersTest, PosesAreKeptUnderATurnedAndScaledParent) {
     EXPECT_LT(glm::distance(copy.Position(), Vec3(-0.03f, -0.1f, 0.05f)), 1e-5f);
     EXPECT_NEAR(AngleZ(copy.Rotation()), 0, 1e-3f);
     EXPECT_FLOAT_EQ(piece.Scale().x, 2);
+
+    // The backing follows a parent that only turns about its origin, as a plate balanced on its screw does.
+    parent.SetLocalRotation(RotationZ(30));
+    RunFrames();
+    EXPECT_LT(glm::distance(piece.Position(), Vec3(-0.03f, -0.1f, 0.05f)), 1e-5f);
 }
 
 TEST_F(PuzzleHelpersTest, SignalsVibrateOnceTheServiceIsThere) {

@@ -333,6 +333,51 @@ TEST_F(ShippedLevelsTest, APlateLeftOnOneScrewRestsWithinAboutHalfASecond) {
     EXPECT_LE(restTimes[restTimes.size() * 9 / 10], 0.55s); // About half a second.
 }
 
+// Games in which two plates of one layer once pushed each other for ever, or one crept along another or rocked on its
+// last screw: each comes to rest soon after the tap, so that the verdict, which waits for moving plates, and `settle`
+// need not wait long, the screws beneath neither flip between free and held nor drift, and replaying a game gives the
+// same board to the bit.
+TEST_F(ShippedLevelsTest, PlatesThatLeanOnOthersComeToRestAndNothingWaitsOnThem) {
+    const struct {
+        const char* level;
+        std::uint64_t seed;
+        std::vector<int> taps;
+    } games[] = {
+        {"levels/008.json", 1, {23, 22, 25, 7, 24, 9, 12, 15, 20, 18, 17, 11, 14, 16}},
+        {"levels/067.json", 3, {5, 0, 37, 1, 14, 26, 35, 38, 40, 36, 11}},
+        {"levels/007.json", 2, {4, 18, 5, 14, 17, 19, 9, 15, 12, 10}},
+    };
+    const auto poses = [] {
+        std::vector<std::pair<Vec3, Quat>> placed;
+        for (const Plate* const plate : Puzzle::Level()->Object().GetComponentsInChildren<Plate>())
+            placed.emplace_back(plate->Object().Position(), plate->Object().Rotation());
+        return placed;
+    };
+    Load(Level("R", "R"));
+    for (const auto& [level, seed, taps] : games) {
+        SCOPED_TRACE(level);
+        std::vector<std::pair<Vec3, Quat>> firstRun;
+        for (int run = 0; run < 2; ++run) {
+            options.levelFile = Assets::Path(level);
+            options.run.seed = seed;
+            Start();
+            for (const int screw : taps) {
+                Puzzle::TapScrew(Driver(), screw);
+                EXPECT_TRUE(Driver().RunUntil([] { return !Puzzle::Level()->IsAnyPlateMoving(); }, 1.5s))
+                    << "after screw " << screw;
+                EXPECT_EQ(Play("settle")["settled"], true) << "after screw " << screw;
+            }
+            const auto atRest = poses();
+            Play("wait 5");
+            EXPECT_EQ(poses(), atRest);
+            if (run == 0)
+                firstRun = atRest;
+            else
+                EXPECT_EQ(atRest, firstRun);
+        }
+    }
+}
+
 TEST_F(ShippedLevelsTest, ABadLevelFileStopsTheStart) {
     Json level = Level("R", "R");
     level["colour"] = "Red";

@@ -12,7 +12,7 @@
 
 namespace pindra::levels {
 
-BOOST_DESCRIBE_STRUCT(Tally, (), (plays, wins))
+BOOST_DESCRIBE_STRUCT(Tally, (), (plays, wins, swingingTaps, movingAfter, unsettledTaps))
 BOOST_DESCRIBE_STRUCT(Outcome, (), (tally, error))
 
 namespace {

@@ -23,6 +23,7 @@ struct Options {
     std::set<int> numbers; // Empty for all.
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int measuredPlays = 0;
+    bool isWatchingRest = false;
     std::filesystem::path sketchFolder;
 };
 
@@ -54,17 +55,37 @@ CommandLine Describe(Options& options) {
                 {"--jobs", "N", "how many levels to work on at a time (one for each core)", takeCount(options.jobs)},
                 {"--measure", "N", "build nothing; let the plain player play each level N times",
                  takeCount(options.measuredPlays)},
+                {"--rest", "N", "the same, watching how often plates still move 0.5, 1 and 2 s after a tap",
+                 [&](std::string_view text) {
+                     return (options.isWatchingRest = takeCount(options.measuredPlays)(text));
+                 }},
                 {"--sketch", "DIR", "only write an unplayed deal of each level there, to look at", takeFolder},
                 {"", "LEVELS", "such as 13,20-25 (all)", takeLevels},
             },
     };
 }
 
+std::string DescribeRest(const Tally& tally) {
+    const auto share = [&](int count) { return 100.0 * count / std::max(tally.swingingTaps, 1); };
+    return fmt::format("{:5} taps set plates moving; still moving after 0.5 s {:4.1f}%, 1 s {:4.1f}%, 2 s {:4.1f}%; "
+                       "{} never settled",
+                       tally.swingingTaps, share(tally.movingAfter.at(0)), share(tally.movingAfter.at(1)),
+                       share(tally.movingAfter.at(2)), tally.unsettledTaps);
+}
+
+void AddRest(const Tally& tally, Tally& total) {
+    total.swingingTaps += tally.swingingTaps;
+    for (std::size_t moment = 0; moment < total.movingAfter.size(); ++moment)
+        total.movingAfter[moment] += tally.movingAfter.at(moment);
+    total.unsettledTaps += tally.unsettledTaps;
+}
+
 Tally Work(const Options& options, const Motifs& motifs, const Recipe& recipe) {
     const std::filesystem::path file = Project / "assets" / recipe.AssetName();
     Tally tally;
     if (options.measuredPlays > 0)
-        Trial(file, FirstMeasuringSeed + recipe.number).PlayPlainly(options.measuredPlays, tally);
+        Trial(file, FirstMeasuringSeed + recipe.number)
+            .PlayPlainly(options.measuredPlays, tally, options.isWatchingRest);
     else if (!options.sketchFolder.empty())
         SketchLevel(recipe, motifs, options.sketchFolder / file.filename());
     else
@@ -88,6 +109,7 @@ int Run(const Options& options) {
 
     bool hasFailed = false;
     std::map<economy::LevelDifficultyType, Tally> totals;
+    Tally rest;
     const auto report = [&](const Recipe& recipe, const Outcome& outcome) {
         if (!outcome.error.empty()) {
             hasFailed = true;
@@ -96,14 +118,20 @@ int Run(const Options& options) {
             totals[recipe.Difficulty()].plays += outcome.tally.plays;
             totals[recipe.Difficulty()].wins += outcome.tally.wins;
             std::cout << fmt::format("{:3} {:<8} {:3.0f}%", recipe.number, EnumName(recipe.Difficulty()),
-                                     100 * outcome.tally.Rate())
-                      << std::endl;
+                                     100 * outcome.tally.Rate());
+            if (options.isWatchingRest) {
+                std::cout << "  " << DescribeRest(outcome.tally);
+                AddRest(outcome.tally, rest);
+            }
+            std::cout << std::endl;
         }
     };
     WorkOnEach(chosen, options.jobs, [&](const Recipe& recipe) { return Work(options, motifs, recipe); }, report);
     for (const auto& [difficulty, tally] : totals)
         std::cout << fmt::format("all {:<8} {:3.0f}% of {} games\n", EnumName(difficulty), 100 * tally.Rate(),
                                  tally.plays);
+    if (options.isWatchingRest)
+        std::cout << "all levels   " << DescribeRest(rest) << "\n";
 
     if (!hasFailed && options.measuredPlays == 0 && options.sketchFolder.empty())
         WriteFile(Project / "assets/config/levels.json",

@@ -13,8 +13,8 @@ void Screw(Driver& driver, const Arguments& arguments, Json&) {
     Puzzle::TapScrew(driver, arguments.WholeNumber(0));
 }
 
-void Settle(Driver& driver, const Arguments&, Json&) {
-    Puzzle::Settle(driver);
+void Settle(Driver& driver, const Arguments&, Json& answer) {
+    answer["settled"] = Puzzle::Settle(driver);
 }
 
 void Solve(Driver& driver, const Arguments&, Json&) {
@@ -58,7 +58,9 @@ std::vector<Vec2> ScrewPoints() {
 std::vector<Command> PuzzleCommands() {
     return {
         {"screw N", "taps the screen where hole N of the level is", Screw},
-        {"settle", "runs until nothing in the puzzle moves or is pending, 30 s at most", Settle},
+        {"settle",
+         "runs until nothing in the puzzle moves or is pending, 30 s at most, and says whether it came to that",
+         Settle},
         {"solve", "plays the level's solution, and fails unless that wins", Solve},
     };
 }
