@@ -76,13 +76,13 @@ TEST_F(LevelDataTest, ARefusalNamesTheFileAndTheField) {
 
     // Every frame looks at every hole and plate, so there are not thousands of them.
     Json crowded = Json::parse(GoodLevel);
-    crowded["plates"][0]["holes"] = Json(std::vector<Json>(301, crowded["plates"][0]["holes"][0]));
+    crowded["plates"][0]["holes"] = Json(std::vector<Json>(1001, crowded["plates"][0]["holes"][0]));
     EXPECT_THAT([&] { ReadLevelText(crowded.dump(), "bad.json"); },
-                testing::ThrowsMessage<DataError>(HasSubstr("plates[0].holes: expected at most 300 holes")));
+                testing::ThrowsMessage<DataError>(HasSubstr("plates[0].holes: expected at most 1000 holes")));
     Json stacked = Json::parse(GoodLevel);
-    stacked["plates"] = Json(std::vector<Json>(101, stacked["plates"][0]));
+    stacked["plates"] = Json(std::vector<Json>(401, stacked["plates"][0]));
     EXPECT_THAT([&] { ReadLevelText(stacked.dump(), "bad.json"); },
-                testing::ThrowsMessage<DataError>(HasSubstr("plates: expected at most 100 plates")));
+                testing::ThrowsMessage<DataError>(HasSubstr("plates: expected at most 400 plates")));
 }
 
 // It only pins its plate: there is nothing to tie, tap, point at, freeze, shut or set to go off.
