@@ -95,13 +95,16 @@ void WindowHost::Draw() {
         SDL_GL_SetSwapInterval(wanted);
     // After an install, the first picture has the driver compile its shaders from scratch, 25 to 60 ms each. The
     // launch colour stays until they are ready, so that the window goes on showing frames meanwhile.
-    if (_isPictureShown)
-        _renderer->DrawFrame(Column());
-    else
-        _isPictureShown = _renderer->TryDrawFrame(Column());
     if (!_isPictureShown) {
-        _window.ShowColor(_launchColor);
-        return;
+        _isPictureShown = _renderer->TryDrawFrame(Column());
+        if (!_isPictureShown) {
+            _window.ShowColor(_launchColor);
+            return;
+        }
+    } else if (_isDrawingDue) {
+        _renderer->DrawFrame(Column()); // What the window showed may be lost.
+    } else if (!_renderer->DrawFrameIfChanged(Column())) {
+        return; // The window goes on showing the same picture, which costs nothing to draw or send.
     }
     SDL_GL_SwapWindow(_window.Handle());
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DrawnFrame.h"
 #include "engine/render/FrameComposer.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -34,7 +35,13 @@ void Snapshot::SavePng(const std::filesystem::path& file) const {
 struct Renderer::State {
     FrameComposer composer;
     GlDevice device;
+    DrawnFrame drawn;
     int drawCalls = 0;
+
+    void Draw(const DrawList& list, const Viewport& column) {
+        drawCalls = device.Draw(list, composer.Glyphs(), column);
+        drawn.Keep(list, column, device.TextureChanges());
+    }
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
@@ -42,7 +49,15 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const Viewport& column) {
-    _state->drawCalls = _state->device.Draw(_state->composer.Compose(), _state->composer.Glyphs(), column);
+    _state->Draw(_state->composer.Compose(), column);
+}
+
+bool Renderer::DrawFrameIfChanged(const Viewport& column) {
+    const DrawList& list = _state->composer.Compose();
+    if (_state->drawn.IsSame(list, column, _state->device.TextureChanges()))
+        return false;
+    _state->Draw(list, column);
+    return true;
 }
 
 void Renderer::DrawLastFrameWhole(const Viewport& column) {
@@ -52,9 +67,11 @@ void Renderer::DrawLastFrameWhole(const Viewport& column) {
 
 bool Renderer::TryDrawFrame(const Viewport& column) {
     const DrawList& list = _state->composer.Compose();
-    if (!_state->device.WarmUp(list, _state->composer.Glyphs(), column))
+    if (!_state->device.WarmUp(list, _state->composer.Glyphs(), column)) {
+        _state->drawn.Forget();
         return false;
-    _state->drawCalls = _state->device.Draw(list, _state->composer.Glyphs(), column);
+    }
+    _state->Draw(list, column);
     return true;
 }
 
@@ -63,6 +80,7 @@ int Renderer::DrawCalls() const {
 }
 
 void Renderer::DrawFloor(const Viewport& column) {
+    _state->drawn.Forget();
     _state->device.DrawFloor(column);
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 // Drawing more than this many areas anew costs more in draw calls than it saves in pixels.
 constexpr std::size_t MostChanges = 4;
-// Past this share of the column, the changes cost about as much as making the picture again.
-constexpr float MostChangedShare = 0.3f;
+// Past this share of the column, drawing the changes over the picture saves little on drawing the frame whole: the main
+// screen, whose clouds, logo and Play button move over 41% of it, costs 2.2 floors so and 3.1 whole.
+constexpr float MostChangedShare = 0.5f;
 
 float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();

@@ -33,6 +33,9 @@ public:
     bool WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
     void DrawFloor(const Viewport& column);
 
+    // Grows each time a texture that a list may use changes.
+    std::uint64_t TextureChanges() const { return _textures.ChangeCount(); }
+
 private:
     enum class Part { Whole, Backdrop, OverBackdrop };
 
