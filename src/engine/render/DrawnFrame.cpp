@@ -5,15 +5,13 @@
 namespace pindra::engine {
 
 bool DrawnFrame::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const {
-    if (!_isKept || column != _column || textureChanges != _textureChanges ||
-        list.Passes().size() != _passes.size() || list.Batches().size() != _batches.size() ||
-        list.Vertices().size() != _vertices.size())
+    if (!_isKept || column != _column || textureChanges != _textureChanges || list.Passes().size() != _passes.size() ||
+        list.Batches().size() != _batches.size() || list.Vertices().size() != _vertices.size())
         return false;
 
     const bool isSamePasses = std::ranges::equal(list.Passes(), _passes, [](const DrawPass& pass, const Pass& kept) {
         return pass.firstBatch == kept.firstBatch && pass.batchCount == kept.batchCount &&
-               pass.worldToClip == kept.worldToClip && pass.facing == kept.facing &&
-               pass.clearColor == kept.clearColor;
+               pass.worldToClip == kept.worldToClip && pass.facing == kept.facing && pass.clearColor == kept.clearColor;
     });
     const bool isSameBatches =
         isSamePasses && std::ranges::equal(list.Batches(), _batches, [](const DrawBatch& batch, const Batch& kept) {

@@ -287,8 +287,8 @@ TEST_F(RendererTest, WhatMovesInAFrameWithoutABackdropIsDrawnAnewOverItsPicture)
         Painter::OverlayRequested().Subscribe([&](Painter& painter) { painter.FillRect(moving, Green); });
     Shoot();
     Shoot();
-    EXPECT_EQ(Shoot().pixels, (renderer.DrawLastFrameWhole({50, 0, 100, 200}), renderer.ReadPixels({0, 0, 200, 200}))
-                                  .pixels);
+    EXPECT_EQ(Shoot().pixels,
+              (renderer.DrawLastFrameWhole({50, 0, 100, 200}), renderer.ReadPixels({0, 0, 200, 200})).pixels);
     for (const float x : {10.0f, 20.0f, 30.0f}) {
         moving = {{x, 0}, {x + 20, 20}};
         const Snapshot shot = Shoot();
