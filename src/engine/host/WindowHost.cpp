@@ -113,8 +113,10 @@ void WindowHost::WaitForNextFrame() {
     const int wanted = Application::Settings().targetFrameRate;
     const int rate = !Application::IsFocused() ? BackgroundFrameRate : wanted > 0 ? wanted : DefaultFrameRate;
 
-    // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
-    _frameDue = std::max(_frameDue + Clock::duration(1s) / rate, Clock::now());
+    // Counting from the last deadline keeps the rate exact. A frame a little late, as one now and then is while the
+    // rasteriser shares its cores, is made up for by starting the next at once; one later than a frame is not.
+    const Clock::duration period = Clock::duration(1s) / rate;
+    _frameDue = std::max(_frameDue + period, Clock::now() - period);
 
     SDL_Event event;
     while (!Application::IsFocused() && Clock::now() < _frameDue) {
