@@ -38,9 +38,13 @@ struct Renderer::State {
     DrawnFrame drawn;
     int drawCalls = 0;
 
-    void Draw(const DrawList& list, const Viewport& column) {
+    // Only a caller that asks whether a frame changed pays for keeping what it drew.
+    void Draw(const DrawList& list, const Viewport& column, bool isKept) {
         drawCalls = device.Draw(list, composer.Glyphs(), column);
-        drawn.Keep(list, column, device.TextureChanges());
+        if (isKept)
+            drawn.Keep(list, column, device.TextureChanges());
+        else
+            drawn.Forget();
     }
 };
 
@@ -49,14 +53,14 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const Viewport& column) {
-    _state->Draw(_state->composer.Compose(), column);
+    _state->Draw(_state->composer.Compose(), column, false);
 }
 
 bool Renderer::DrawFrameIfChanged(const Viewport& column) {
     const DrawList& list = _state->composer.Compose();
     if (_state->drawn.IsSame(list, column, _state->device.TextureChanges()))
         return false;
-    _state->Draw(list, column);
+    _state->Draw(list, column, true);
     return true;
 }
 
@@ -71,7 +75,7 @@ bool Renderer::TryDrawFrame(const Viewport& column) {
         _state->drawn.Forget();
         return false;
     }
-    _state->Draw(list, column);
+    _state->Draw(list, column, true);
     return true;
 }
 

@@ -269,8 +269,9 @@ TEST_F(RendererTest, AFrameIsDrawnAgainOnlyWhenSomethingThatItShowsHasChanged) {
     EXPECT_TRUE(renderer.DrawFrameIfChanged({0, 0, 100, 200})) << "in another column";
 
     renderer.DrawFrame(column);
+    EXPECT_TRUE(drawsAgain()) << "after a frame drawn unasked, which it does not keep";
     const Snapshot drawn = renderer.ReadPixels({0, 0, 200, 200});
-    EXPECT_FALSE(drawsAgain()) << "after a frame drawn unasked";
+    EXPECT_FALSE(drawsAgain());
     EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, drawn.pixels) << "the framebuffer is left as it was";
 }
 
