@@ -4,12 +4,15 @@
 // without a line for it in any of them.
 // It writes "SECONDS PEAK_KIB" to the file that PINDRA_FIRST_FRAME names, the time by CLOCK_REALTIME, and, once
 // PINDRA_EARLY_SECONDS (2 unless given) have passed since that frame, "LONGEST_MS FRAMES" to the same name with
-// ".early" added: the longest time from one frame shown to the next, and how many were shown meanwhile. The first frame
-// whose pixels are not all of one colour gives "SECONDS FLAT_FRAMES" in the name with ".picture" added: when it was
-// shown, and how many frames of one colour came before it. Each file appears whole, so whoever waits for it never
-// reads half a line. With PINDRA_FRAME_LOG naming a file, the time of every frame shown is added to it as a line. With
-// PINDRA_FRAME_SHOTS naming a folder, it also saves the first frame, the first picture and the last early frame there
-// as first.ppm, picture.ppm and early.ppm.
+// ".early" added: the longest time from one frame to the next, and how many frames ran meanwhile. A frame ends where
+// the program has taken all the events that wait, whether it showed a picture or, as one that looks the same as the
+// last is not shown, none. The first frame shown whose pixels are not all of one colour gives "SECONDS FLAT_FRAMES" in
+// the name with ".picture" added: when it was shown, and how many frames of one colour came before it. Each file
+// appears whole, so whoever waits for it never reads half a line. With PINDRA_FRAME_SHOTS naming a folder, it also
+// saves the first frame shown, the first picture and the last one shown in the early seconds there as first.ppm,
+// picture.ppm and early.ppm. With PINDRA_FRAME_LOG naming a file, the time at which each frame ends is added to it as
+// a line. With PINDRA_FRAME_COUNT naming a file, it writes "SECONDS SHOWN RAN" there about once a second: the time,
+// and how many frames were shown and run since the first was shown, so that two readings give the frames a second.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
@@ -54,23 +57,31 @@ void WriteWhole(const std::string& path, const char* format, Values... values) {
     }
 }
 
-// What the window is about to show.
-void Shoot(SDL_Window* window, const char* name) {
-    const char* const folder = std::getenv("PINDRA_FRAME_SHOTS");
-    if (!folder)
-        return;
+// What the window is about to show, as "P6" bytes, rows from the top.
+std::vector<unsigned char> Shot(SDL_Window* window) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::string header = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+    std::vector<unsigned char> image(header.begin(), header.end());
+    for (int row = height - 1; row >= 0; --row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned char* const pixel = &pixels[(static_cast<std::size_t>(row) * width + column) * 4];
+            image.insert(image.end(), pixel, pixel + 3);
+        }
+    }
+    return image;
+}
+
+void Save(const std::vector<unsigned char>& image, const char* name) {
+    const char* const folder = std::getenv("PINDRA_FRAME_SHOTS");
+    if (!folder || image.empty())
+        return;
     const std::string path = std::string(folder) + "/" + name + ".ppm";
     if (std::FILE* const file = std::fopen(path.c_str(), "wb")) {
-        std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-        for (int row = height - 1; row >= 0; --row) {
-            for (int column = 0; column < width; ++column)
-                std::fwrite(&pixels[(static_cast<std::size_t>(row) * width + column) * 4], 1, 3, file);
-        }
+        std::fwrite(image.data(), 1, image.size(), file);
         std::fclose(file);
     }
 }
@@ -114,46 +125,73 @@ double EarlySeconds() {
     return early ? std::strtod(early, nullptr) : 2;
 }
 
-// Frames are shown from one thread, so plain statics serve.
+// Frames are run and shown from one thread, so plain statics serve.
 struct Frames {
     double first = 0;
-    double last = 0;
+    double lastEnded = 0;
     double longest = 0;
-    int count = 0;
+    int ran = 0; // Since the first shown.
+    int shown = 0;
     int flatCount = 0;
     bool isPictureSeen = false;
     bool isDone = false;
+    double counted = 0;
+    std::vector<unsigned char> lastShot;
 
-    // `isLast` once the early seconds are over, which is decided before the frame is shown, so that it can be saved.
-    bool IsLast(double now) const { return count > 0 && !isDone && now - first >= EarlySeconds(); }
-
-    void NotePicture(double now, bool isFlat) {
-        if (isPictureSeen)
-            return;
-        if (isFlat) {
-            ++flatCount;
-            return;
-        }
-        isPictureSeen = true;
-        if (const char* const path = std::getenv("PINDRA_FIRST_FRAME"))
-            WriteWhole(std::string(path) + ".picture", "%.9f %d\n", now, flatCount);
+    // Before the frame is shown, while it can still be read.
+    void Shoot(SDL_Window* window) {
+        if (std::getenv("PINDRA_FIRST_FRAME") && std::getenv("PINDRA_FRAME_SHOTS") && !isDone)
+            lastShot = Shot(window);
     }
 
-    void Note(double now, bool isLast) {
+    // Before the frame is shown, while it can still be read: whether it is the first picture.
+    bool IsFirstPicture(SDL_Window* window) {
+        if (isPictureSeen || !std::getenv("PINDRA_FIRST_FRAME"))
+            return false;
+        if (IsFlat(window)) {
+            ++flatCount;
+            return false;
+        }
+        isPictureSeen = true;
+        if (std::getenv("PINDRA_FRAME_SHOTS"))
+            Save(Shot(window), "picture");
+        return true;
+    }
+
+    void NotePicture(double now) const {
+        WriteWhole(std::string(std::getenv("PINDRA_FIRST_FRAME")) + ".picture", "%.9f %d\n", now, flatCount);
+    }
+
+    void NoteShown(double now) {
+        const char* const path = std::getenv("PINDRA_FIRST_FRAME");
+        if (path && shown == 0) {
+            first = lastEnded = now;
+            WriteWhole(path, "%.9f %ld\n", now, PeakKibibytes());
+            Save(lastShot, "first");
+        }
+        ++shown;
+    }
+
+    void NoteEnded(double now) {
+        if (shown == 0)
+            return;
+        ++ran;
+        LogFrame(now);
+        if (const char* const count = std::getenv("PINDRA_FRAME_COUNT"); count && now - counted >= 1) {
+            counted = now;
+            WriteWhole(count, "%.6f %d %d\n", now, shown, ran);
+        }
         const char* const path = std::getenv("PINDRA_FIRST_FRAME");
         if (!path || isDone)
             return;
-        if (count++ == 0) {
-            first = last = now;
-            WriteWhole(path, "%.9f %ld\n", now, PeakKibibytes());
-            return;
-        }
-        if (now - last > longest)
-            longest = now - last;
-        last = now;
-        if (isLast) {
-            WriteWhole(std::string(path) + ".early", "%.1f %d\n", longest * 1000, count - 1);
+        if (now - lastEnded > longest)
+            longest = now - lastEnded;
+        lastEnded = now;
+        if (now - first >= EarlySeconds()) {
+            Save(lastShot, "early");
+            WriteWhole(std::string(path) + ".early", "%.1f %d\n", longest * 1000, ran - 1);
             isDone = true;
+            lastShot = {};
         }
     }
 };
@@ -165,16 +203,21 @@ Frames frames;
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
     static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    const bool isWatched = std::getenv("PINDRA_FIRST_FRAME") != nullptr;
-    const bool isLast = frames.IsLast(Now());
-    const bool isFlat = isWatched && !frames.isPictureSeen && IsFlat(window);
-    if (isWatched && (frames.count == 0 || isLast))
-        Shoot(window, isLast ? "early" : "first");
-    if (isWatched && !frames.isPictureSeen && !isFlat)
-        Shoot(window, "picture");
+    frames.Shoot(window);
+    const bool isFirstPicture = frames.IsFirstPicture(window);
     real(window);
     const double now = Now();
-    frames.NotePicture(now, isFlat);
-    frames.Note(now, isLast);
-    LogFrame(now);
+    if (isFirstPicture)
+        frames.NotePicture(now);
+    frames.NoteShown(now);
+}
+
+// Having taken the last event that waits, the program is done with a frame.
+extern "C" int SDL_PollEvent(SDL_Event* event) {
+    using Poll = int (*)(SDL_Event*);
+    static const auto real = reinterpret_cast<Poll>(dlsym(RTLD_NEXT, "SDL_PollEvent"));
+    const int result = real(event);
+    if (result == 0)
+        frames.NoteEnded(Now());
+    return result;
 }

@@ -96,22 +96,28 @@ void WindowHost::Draw() {
     // After an install, the first picture has the driver compile its shaders from scratch, 25 to 60 ms each. The
     // launch colour stays until they are ready, so that the window goes on showing frames meanwhile. They are compiled
     // on other threads, and the picture follows as soon as they are ready rather than at the next frame.
-    if (_isPictureShown)
-        _renderer->DrawFrameWithoutWaiting(Column());
-    else if (!(_isPictureShown = _renderer->TryDrawFrame(Column())) && _renderer->AwaitShaders(NextFrameDue()))
-        _isPictureShown = _renderer->TryDrawFrame(Column());
     if (!_isPictureShown) {
-        _window.ShowColor(_launchColor);
-        return;
+        _isPictureShown = _renderer->TryDrawFrame(Column()) ||
+                          (_renderer->AwaitShaders(NextFrameDue()) && _renderer->TryDrawFrame(Column()));
+        if (!_isPictureShown) {
+            _window.ShowColor(_launchColor);
+            return;
+        }
+    } else if (_isDrawingDue) {
+        _renderer->DrawFrameWithoutWaiting(Column()); // What the window showed may be lost.
+    } else if (!_renderer->DrawFrameIfChanged(Column())) {
+        return; // The window goes on showing the same picture, which costs nothing to draw or send.
     }
     SDL_GL_SwapWindow(_window.Handle());
 }
 
+// Counting from the last deadline keeps the rate exact. A frame a little late, as one now and then is while the
+// rasteriser shares its cores, is made up for by starting the next at once; one later than a frame is not.
 WindowHost::Clock::time_point WindowHost::NextFrameDue() const {
     const int wanted = Application::Settings().targetFrameRate;
     const int rate = !Application::IsFocused() ? BackgroundFrameRate : wanted > 0 ? wanted : DefaultFrameRate;
-    // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
-    return std::max(_frameDue + Clock::duration(1s) / rate, Clock::now());
+    const Clock::duration period = Clock::duration(1s) / rate;
+    return std::max(_frameDue + period, Clock::now() - period);
 }
 
 void WindowHost::WaitForNextFrame() {

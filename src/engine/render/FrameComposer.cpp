@@ -40,6 +40,11 @@ void FrameComposer::Paint() {
     for (const Camera* camera : _cameras)
         PaintView(*camera);
     PaintOverlay();
+
+    // Where nothing ended a backdrop, all of the frame is one: while a little of it moves, as clouds drift or a button
+    // beats, the rest then comes from a picture, and that is drawn anew only where it lay and lies.
+    if (!_list.Backdrop())
+        _list.EndBackdrop();
 }
 
 void FrameComposer::PaintView(const Camera& camera) {

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/RunLocal.h"
+#include "engine/render/DrawnFrame.h"
 #include "engine/render/FrameComposer.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -37,7 +38,17 @@ void Snapshot::SavePng(const std::filesystem::path& file) const {
 struct Renderer::State {
     FrameComposer composer;
     GlDevice device;
+    DrawnFrame drawn;
     int drawCalls = 0;
+
+    // Only a caller that asks whether a frame changed pays for keeping what it drew. A frame that left out what waits
+    // for a shader would look the same as the next without being what that shows.
+    void Keep(const DrawList& list, const Viewport& column, bool isKept) {
+        if (isKept && device.IsWhole())
+            drawn.Keep(list, column, device.TextureChanges());
+        else
+            drawn.Forget();
+    }
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
@@ -45,7 +56,18 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const Viewport& column) {
-    _state->drawCalls = _state->device.Draw(_state->composer.Compose(), _state->composer.Glyphs(), column);
+    const DrawList& list = _state->composer.Compose();
+    _state->drawCalls = _state->device.Draw(list, _state->composer.Glyphs(), column);
+    _state->Keep(list, column, false);
+}
+
+bool Renderer::DrawFrameIfChanged(const Viewport& column) {
+    const DrawList& list = _state->composer.Compose();
+    if (_state->drawn.IsSame(list, column, _state->device.TextureChanges()))
+        return false;
+    _state->drawCalls = _state->device.DrawWithoutWaiting(list, _state->composer.Glyphs(), column, *covers > 0);
+    _state->Keep(list, column, true);
+    return true;
 }
 
 void Renderer::DrawLastFrameWhole(const Viewport& column) {
@@ -55,15 +77,19 @@ void Renderer::DrawLastFrameWhole(const Viewport& column) {
 
 bool Renderer::TryDrawFrame(const Viewport& column) {
     const DrawList& list = _state->composer.Compose();
-    if (!_state->device.WarmUp(list, _state->composer.Glyphs(), column))
+    if (!_state->device.WarmUp(list, _state->composer.Glyphs(), column)) {
+        _state->drawn.Forget();
         return false;
+    }
     _state->drawCalls = _state->device.Draw(list, _state->composer.Glyphs(), column);
+    _state->Keep(list, column, true);
     return true;
 }
 
 void Renderer::DrawFrameWithoutWaiting(const Viewport& column) {
-    _state->drawCalls =
-        _state->device.DrawWithoutWaiting(_state->composer.Compose(), _state->composer.Glyphs(), column, *covers > 0);
+    const DrawList& list = _state->composer.Compose();
+    _state->drawCalls = _state->device.DrawWithoutWaiting(list, _state->composer.Glyphs(), column, *covers > 0);
+    _state->Keep(list, column, true);
 }
 
 Renderer::Cover::Cover() {
@@ -87,6 +113,7 @@ int Renderer::DrawCalls() const {
 }
 
 void Renderer::DrawFloor(const Viewport& column) {
+    _state->drawn.Forget();
     _state->device.DrawFloor(column);
 }
 

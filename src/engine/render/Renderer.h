@@ -47,6 +47,10 @@ public:
     // The cameras, then the overlay, into `column`, which has the size of the `Screen`. The rest of the framebuffer
     // gets a calm colour.
     void DrawFrame(const Viewport& column);
+    // Like `DrawFrameWithoutWaiting`, unless the frame would look the same as the one it drew last, in the same column,
+    // with nothing drawn since: then it leaves the framebuffer as it is and gives false, and a window need not show it
+    // again.
+    bool DrawFrameIfChanged(const Viewport& column);
     // The frame that was drawn last once more, all of it in place, none from the pictures of its backdrop, which it
     // leaves for the next frame as they were: what a frame draws over them should look the same.
     void DrawLastFrameWhole(const Viewport& column);

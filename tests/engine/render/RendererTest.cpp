@@ -180,12 +180,9 @@ TEST_F(RendererTest, WhatMovesInABackdropIsDrawnAnewOverItsPictureOnlyWhereItWas
     Material yellow;
     yellow.SetColor(Yellow);
     MeshRenderer& moving = AddSquare({-1.5f, -3, 0}, Color::White(), yellow);
-    // Without a backdrop, all of the frame is drawn in place.
     const auto isAsIfDrawnWhole = [&](const Snapshot& shot) {
-        camera.Settings().isBackdrop = false;
-        const bool isSame = Shoot().pixels == shot.pixels;
-        camera.Settings().isBackdrop = true;
-        return isSame;
+        renderer.DrawLastFrameWhole({50, 0, 100, 200});
+        return renderer.ReadPixels({0, 0, 200, 200}).pixels == shot.pixels;
     };
     const auto move = [](MeshRenderer& square, Vec2 position) { square.Object().SetPosition({position, 0}); };
 
@@ -238,6 +235,70 @@ TEST_F(RendererTest, WhatMovesInABackdropIsDrawnAnewOverItsPictureOnlyWhereItWas
     EXPECT_EQ(drawCalls(), 3);
     EXPECT_EQ(drawCalls(), 4);
     EXPECT_EQ(drawCalls(), 1);
+}
+
+// A window shows the last frame again rather than draw one that would look the same: whatever changes a pixel, and
+// only that, has the frame drawn.
+TEST_F(RendererTest, AFrameIsDrawnAgainOnlyWhenSomethingThatItShowsHasChanged) {
+    const Viewport column{50, 0, 100, 200};
+    MeshRenderer& square = AddSquare({0, 3, 0}, Red, Material());
+    TextLayout text;
+    text.Set("I", {.size = 60, .color = Green});
+    const Subscription overlay =
+        Painter::OverlayRequested().Subscribe([&](Painter& painter) { painter.DrawText(text, {50, 40}); });
+    const auto drawsAgain = [&] { return renderer.DrawFrameIfChanged(column); };
+
+    EXPECT_TRUE(drawsAgain()) << "nothing was drawn yet";
+    EXPECT_FALSE(drawsAgain());
+    EXPECT_FALSE(drawsAgain());
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"it moves", [&] { square.Object().SetPosition({0, 2.5f, 0}); }},
+        {"its material changes", [&] { square.OwnMaterial().SetColor(Green); }},
+        {"it hides", [&] { square.SetEnabled(false); }},
+        {"the text changes", [&] { text.Set("W", {.size = 60, .color = Green}); }},
+        {"the camera moves", [&] { camera.Object().SetPosition({0.5f, 0, -10}); }},
+        {"the clear colour changes", [&] { camera.Settings().clearColor = Red; }},
+        {"something else was drawn", [&] { renderer.DrawFloor(column); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(drawsAgain()) << what;
+        EXPECT_FALSE(drawsAgain()) << what << ", and then stays";
+    }
+    EXPECT_TRUE(renderer.DrawFrameIfChanged({0, 0, 100, 200})) << "in another column";
+
+    renderer.DrawFrame(column);
+    EXPECT_TRUE(drawsAgain()) << "after a frame drawn unasked, which it does not keep";
+    const Snapshot drawn = renderer.ReadPixels({0, 0, 200, 200});
+    EXPECT_FALSE(drawsAgain());
+    EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, drawn.pixels) << "the framebuffer is left as it was";
+}
+
+// Without a backdrop of its own, all of a frame is one, so what moves in the overlay alone is drawn anew where it was
+// and is, over the picture of the rest.
+TEST_F(RendererTest, WhatMovesInAFrameWithoutABackdropIsDrawnAnewOverItsPicture) {
+    for (const float x : {-1.5f, 1.5f}) {
+        Material material;
+        material.SetColor(x < 0 ? Red : Green);
+        AddSquare({x, 3, 0}, Color::White(), material);
+    }
+    Rect moving{{0, 0}, {20, 20}};
+    const Subscription overlay =
+        Painter::OverlayRequested().Subscribe([&](Painter& painter) { painter.FillRect(moving, Green); });
+    Shoot();
+    Shoot();
+    EXPECT_EQ(Shoot().pixels,
+              (renderer.DrawLastFrameWhole({50, 0, 100, 200}), renderer.ReadPixels({0, 0, 200, 200})).pixels);
+    for (const float x : {10.0f, 20.0f, 30.0f}) {
+        moving = {{x, 0}, {x + 20, 20}};
+        const Snapshot shot = Shoot();
+        EXPECT_EQ(renderer.DrawCalls(), 2) << "the picture, and the green where it was and is";
+        EXPECT_THAT(shot.At(50 + x + 10, 190), LooksLike(Green));
+        EXPECT_THAT(shot.At(50 + x - 5, 190), LooksLike(Blue));
+        renderer.DrawLastFrameWhole({50, 0, 100, 200});
+        EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, shot.pixels) << "as if drawn whole, at " << x;
+    }
 }
 
 // Whether another thread compiles the shaders that a frame needs first, or the driver refuses its context as it is

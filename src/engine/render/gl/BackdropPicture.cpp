@@ -11,8 +11,13 @@ namespace {
 
 // Drawing more than this many areas anew costs more in draw calls than it saves in pixels.
 constexpr std::size_t MostChanges = 4;
-// Past this share of the column, the changes cost about as much as making the picture again.
-constexpr float MostChangedShare = 0.3f;
+// Up to this share of the column, drawing the changes over the picture costs less than drawing the frame whole.
+constexpr float SurelyFewShare = 0.3f;
+// Past this one it never does. Between the two, it does only where the shapes outside the changes cover the column at
+// least once, as much as showing the picture costs: the main screen, whose clouds, logo and Play button move over 42%
+// of it, and whose shapes cover 1.8 columns elsewhere, costs 2.2 floors so and 3.1 whole, while a tap that turns the
+// deep middle of level 137's board, 45% of the column, with its shapes covering only 0.96 elsewhere, costs more so.
+constexpr float MostChangedShare = 0.5f;
 
 float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
@@ -36,13 +41,13 @@ std::size_t PassOf(std::span<const DrawPass> passes, std::size_t batch) {
 BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
     _changes.clear();
     Way way = Way::Whole;
-    if (_isDrawn && _pictured.AddChanges(list, column, textureChanges, *this) && AreChangesFew(column)) {
+    if (_isDrawn && _pictured.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column)) {
         // What has stayed the same for a frame is likely to stay so: the picture catches up with it, rather than
         // have every later frame draw its changes anew.
         way = !_changes.empty() && _last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPicture;
     } else {
         _changes.clear();
-        if (_last.AddChanges(list, column, textureChanges, *this) && AreChangesFew(column))
+        if (_last.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column))
             way = Way::NewPicture;
     }
     if (way == Way::NewPicture) {
@@ -56,11 +61,24 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
     return way;
 }
 
-bool BackdropPicture::AreChangesFew(const Viewport& column) const {
+bool BackdropPicture::AreChangesFew(const DrawList& list, const Viewport& column) const {
+    const float columnArea = static_cast<float>(column.width * column.height);
     float changed = 0;
     for (const Rect& area : _changes)
         changed += Area(area);
-    return changed <= MostChangedShare * static_cast<float>(column.width * column.height);
+    if (changed <= SurelyFewShare * columnArea)
+        return true;
+    if (changed > MostChangedShare * columnArea)
+        return false;
+
+    const Rect whole{{0, 0}, Vec2(column.width, column.height)};
+    float outside = 0;
+    for (const DrawShape& shape : std::span(list.Shapes()).first(list.Backdrop()->shapeCount)) {
+        outside += Area(shape.covered.Intersection(whole));
+        for (const Rect& area : _changes)
+            outside -= Area(shape.covered.Intersection(area));
+    }
+    return outside >= columnArea;
 }
 
 bool BackdropPicture::Kept::AddChanges(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,

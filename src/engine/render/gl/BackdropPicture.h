@@ -98,7 +98,7 @@ private:
     // Joins the box, made whole pixels and a pixel larger for the edges that blend, to the areas that it overlaps.
     void AddChange(const Rect& box, const Viewport& column);
     // Whether the changes are few enough to draw over a picture.
-    bool AreChangesFew(const Viewport& column) const;
+    bool AreChangesFew(const DrawList& list, const Viewport& column) const;
 
     Kept _pictured; // The backdrop that the picture shows.
     Kept _last; // The last frame's: a frame that changed little since it will likely stay so, and is worth a picture.

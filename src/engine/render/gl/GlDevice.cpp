@@ -98,6 +98,7 @@ GlDevice::GlDevice() {
 }
 
 int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& column, Pictures pictures) {
+    _hasLeftOut = false;
     _textures.FitToScreen(column.width);
     _textures.UploadGlyphs(glyphs);
     using Way = BackdropPicture::Way;
@@ -429,8 +430,10 @@ GlDevice::VariantView GlDevice::VariantOf(const DrawState& state) {
 bool GlDevice::Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
                        const std::optional<Rect>& within) {
     const Material& material = *state.material;
-    if (_warmingVariants.contains(VariantOf(state)))
+    if (_warmingVariants.contains(VariantOf(state))) {
+        _hasLeftOut = true;
         return false; // Left out until a warmer has it ready.
+    }
     MarkCompiled(state);
     const ShaderProgram* const program = Program(material.Shader(), state.texture != NoTexture);
     if (!program)

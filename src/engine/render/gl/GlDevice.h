@@ -35,10 +35,15 @@ public:
     // out, and has the variant compiled by a `ShaderWarmer`, until that is done. Meanwhile no picture is made. Where no
     // warmer can start, it is `Draw`.
     int DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column, bool isCovered);
+    // Whether the last draw left nothing out for a warmer.
+    bool IsWhole() const { return !_hasLeftOut; }
 
     // Waits until the warmers that `WarmUp` started are done, or until the time, and gives whether they are.
     bool AwaitWarmers(std::chrono::steady_clock::time_point until) const;
     void DrawFloor(const Viewport& column);
+
+    // Grows each time a texture that a list may use changes.
+    std::uint64_t TextureChanges() const { return _textures.ChangeCount(); }
 
 private:
     enum class Part { Whole, Backdrop, OverBackdrop };
@@ -83,6 +88,7 @@ private:
     std::vector<Warming> _warmings;                  // Until they are finished.
     std::set<Variant, std::less<>> _warmingVariants; // What warmers compile and draws leave out until then.
     bool _canWarm = true;
+    bool _hasLeftOut = false;
     BackdropPicture _backdrop;
     std::array<std::map<std::string, std::optional<ShaderProgram>>, 2> _programs; // Without and with a texture.
     GlVertexArray _vertexArray = GlVertexArray::Generate(glGenVertexArrays);
