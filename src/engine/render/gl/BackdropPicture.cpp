@@ -41,23 +41,29 @@ std::size_t PassOf(std::span<const DrawPass> passes, std::size_t batch) {
 BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
     _changes.clear();
     Way way = Way::Whole;
+    const Kept& last = _isLastPictured ? _pictured : _last;
     if (_isDrawn && _pictured.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column)) {
         // What has stayed the same for a frame is likely to stay so: the picture catches up with it, rather than
         // have every later frame draw its changes anew.
-        way = !_changes.empty() && _last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPicture;
+        way = !_changes.empty() && last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPicture;
     } else {
         _changes.clear();
-        if (_last.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column))
+        if (last.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column))
             way = Way::NewPicture;
     }
     if (way == Way::NewPicture) {
         _changes.clear();
         _pictured.Keep(list, column, textureChanges);
     }
+
+    // A frame that the picture shows as it is need not be kept twice: a still board of thousands of shapes would
+    // copy all of their vertices each frame.
+    _isLastPictured = way == Way::NewPicture || (way == Way::OverPicture && _changes.empty());
+    if (!_isLastPictured)
+        _last.Keep(list, column, textureChanges);
     _isDrawn = way != Way::Whole;
     if (!_isDrawn)
         _pictured.Forget();
-    _last.Keep(list, column, textureChanges);
     return way;
 }
 

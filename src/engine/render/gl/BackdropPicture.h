@@ -102,6 +102,7 @@ private:
 
     Kept _pictured; // The backdrop that the picture shows.
     Kept _last; // The last frame's: a frame that changed little since it will likely stay so, and is worth a picture.
+    bool _isLastPictured = false; // Then the last frame's is `_pictured`, and `_last` is out of date.
     bool _isDrawn = false;
     std::vector<Rect> _changes;
     Matching _matching;

@@ -105,7 +105,10 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     const Way way = pictures == Pictures::Use && list.Backdrop() && CanShowFromPicture(list)
                         ? _backdrop.Plan(list, column, _textures.ChangeCount())
                         : Way::Whole;
-    Upload(list, way == Way::OverPicture ? _backdrop.Changes() : std::span<const Rect>(), column);
+    if (way == Way::OverPicture)
+        UploadOverPicture(list, _backdrop.Changes(), column);
+    else
+        Upload(list);
 
     int drawCalls = 0;
     if (way == Way::NewPicture) {
@@ -215,7 +218,7 @@ bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& 
     if (cold.size() == 1)
         return true;
     const Found& first = cold.front();
-    Upload(list, {}, column);
+    Upload(list);
     glViewport(column.x, column.y, column.width, column.height);
     if (Prepare(first.batch->state, first.pass->worldToClip, column)) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(first.batch->indices.size()), GL_UNSIGNED_INT,
@@ -382,9 +385,24 @@ void GlDevice::DrawFloor(const Viewport& column) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, quad.size());
 }
 
-void GlDevice::Upload(const DrawList& list, std::span<const Rect> changes, const Viewport& column) {
+void GlDevice::Upload(const DrawList& list) {
     _indices.clear();
     for (const DrawBatch& batch : list.Batches())
+        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    _changeDraws.clear();
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column) {
+    // The backdrop's batches are not drawn as they are, so their indices are left out, though their room is kept so
+    // that those of the later batches lie where `DrawPart` looks for them.
+    const BackdropEnd& backdrop = *list.Backdrop();
+    std::size_t skipped = 0;
+    for (const DrawBatch& batch : list.Batches().first(backdrop.batchCount))
+        skipped += batch.indices.size();
+    _indices.clear();
+    for (const DrawBatch& batch : list.Batches().subspan(backdrop.batchCount))
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
 
     // Then, change by change and batch by batch, the triangles of the backdrop that may show there: the driver would
@@ -394,9 +412,9 @@ void GlDevice::Upload(const DrawList& list, std::span<const Rect> changes, const
         const auto isSeen = [&](std::uint32_t shape) {
             return !list.Shapes()[shape].covered.Intersection(changes[change]).IsEmpty();
         };
-        for (std::size_t passIndex = 0; passIndex <= list.Backdrop()->pass; ++passIndex) {
+        for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
             const DrawPass& pass = list.Passes()[passIndex];
-            const std::size_t end = std::min(pass.firstBatch + pass.batchCount, list.Backdrop()->batchCount);
+            const std::size_t end = std::min(pass.firstBatch + pass.batchCount, backdrop.batchCount);
             for (std::size_t index = pass.firstBatch; index < end; ++index) {
                 const DrawBatch& batch = list.Batches()[index];
                 const std::size_t firstIndex = _indices.size();
@@ -410,13 +428,25 @@ void GlDevice::Upload(const DrawList& list, std::span<const Rect> changes, const
                     }
                 }
                 if (_indices.size() > firstIndex)
-                    _changeDraws.push_back({change, passIndex, index, firstIndex, _indices.size() - firstIndex});
+                    _changeDraws.push_back(
+                        {change, passIndex, index, skipped + firstIndex, _indices.size() - firstIndex});
             }
         }
     }
 
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+    // Where nothing of the backdrop is drawn anew, its vertices are left out too: the picture shows all of them.
+    const std::size_t vertexSize = sizeof(DrawVertex);
+    const std::size_t shownFrom = changes.empty() ? backdrop.vertexCount : 0;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * vertexSize), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(shownFrom * vertexSize),
+                    static_cast<GLsizeiptr>((list.Vertices().size() - shownFrom) * vertexSize),
+                    list.Vertices().data() + shownFrom);
+    const std::size_t indexSize = sizeof(std::uint32_t);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>((skipped + _indices.size()) * indexSize), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(skipped * indexSize),
+                    static_cast<GLsizeiptr>(_indices.size() * indexSize), _indices.data());
 }
 
 GlDevice::VariantView GlDevice::VariantOf(const DrawState& state) {

@@ -53,8 +53,9 @@ private:
     int DrawPart(const DrawList& list, Part part, const Viewport& column);
     // The backdrop anew within each of the picture's changes, over the picture.
     int DrawChanges(const DrawList& list, const Viewport& column);
-    // The changes are those that `DrawChanges` is to draw.
-    void Upload(const DrawList& list, std::span<const Rect> changes, const Viewport& column);
+    void Upload(const DrawList& list);
+    // For a frame that shows its backdrop from the picture. The changes are those that `DrawChanges` is to draw.
+    void UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column);
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
                  const std::optional<Rect>& within = std::nullopt);
 
