@@ -45,8 +45,9 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
     const bool isPart = _partEnd < _pictured.ShapeCount();
     if (_isDrawn && isPart && CanDrawPart(list, _partEnd) &&
         _pictured.IsSamePart(list, column, textureChanges, _partEnd)) {
-        // Once all of the frame stays as it is, a picture of all of it costs less again.
-        way = last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPart;
+        // Once all of the frame stays as it is, a picture of all of it costs less again. The last frame showed the same
+        // part, so only what lies over it may differ.
+        way = last.IsSame(list, column, textureChanges, _partEnd) ? Way::NewPicture : Way::OverPart;
     } else if (_isDrawn && !isPart && _pictured.AddChanges(list, column, textureChanges, *this) &&
                AreChangesFew(list, column)) {
         // What has stayed the same for a frame is likely to stay so: the picture catches up with it, rather than
@@ -232,12 +233,13 @@ std::uint64_t BackdropPicture::Kept::Digest(const DrawShape& shape, std::span<co
     return digest;
 }
 
-bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const {
+bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                                   std::size_t from) const {
     const std::span<const DrawShape> shapes(list.Shapes().data(), list.Backdrop()->shapeCount);
-    return IsComparable(list, column, textureChanges) && shapes.size() == _shapes.size() &&
-           std::ranges::equal(shapes, _shapes, [&](const DrawShape& shape, const DrawShape& kept) {
-               return IsSameShape(list, shape, kept);
-           });
+    return IsComparable(list, column, textureChanges) && shapes.size() == _shapes.size() && from <= shapes.size() &&
+           std::ranges::equal(
+               shapes.subspan(from), std::span(_shapes).subspan(from),
+               [&](const DrawShape& shape, const DrawShape& kept) { return IsSameShape(list, shape, kept); });
 }
 
 bool BackdropPicture::Kept::IsSamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,

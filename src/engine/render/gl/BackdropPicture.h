@@ -62,7 +62,9 @@ private:
         // Adds to the areas the boxes of what differs in the list's backdrop, and gives false where all of it may.
         bool AddChanges(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
                         BackdropPicture& picture) const;
-        bool IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
+        // From that shape on, where those before are known to be the same.
+        bool IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                    std::size_t from = 0) const;
         // Whether the list's first shapes are the same as those kept.
         bool IsSamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
                         std::size_t partEnd) const;
