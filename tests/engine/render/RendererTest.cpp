@@ -237,6 +237,50 @@ TEST_F(RendererTest, WhatMovesInABackdropIsDrawnAnewOverItsPictureOnlyWhereItWas
     EXPECT_EQ(drawCalls(), 1);
 }
 
+// While what moves lies over many layers that stay the same, as a plate falls from the top of a deep board, the frame
+// shows a picture of those layers and draws only what lies over them.
+TEST_F(RendererTest, WhatMovesOverManyLayersIsDrawnOverAPictureOfTheLayersUnderIt) {
+    camera.Settings().isBackdrop = true;
+    MeshRenderer* top = nullptr;
+    for (int layer = 0; layer < 10; ++layer) {
+        top = &AddSquare({0, 0, 0}, (layer % 2 ? Red : Green).WithAlpha(0.5f), Material());
+        top->Object().SetLocalScale({3, 6, 1});
+    }
+    Material yellow;
+    yellow.SetColor(Color::Hex(0xffff00).WithAlpha(0.5f));
+    MeshRenderer& moving = AddSquare({-1, -2, 0}, Color::White(), yellow);
+    moving.Object().SetLocalScale({1.5f, 1.5f, 1});
+    moving.SetSortingOrder(1);
+    const auto drawCalls = [&] {
+        const Snapshot shot = Shoot();
+        const int calls = renderer.DrawCalls();
+        renderer.DrawLastFrameWhole({50, 0, 100, 200});
+        EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, shot.pixels);
+        return calls;
+    };
+
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(drawCalls(), 3) << "the picture is made of all of it, and shown";
+    EXPECT_EQ(drawCalls(), 1);
+    moving.Object().SetPosition({-0.5f, -2, 0});
+    EXPECT_EQ(drawCalls(), 3) << "a picture is made of the layers alone, and shown, and the yellow drawn over it";
+    for (const float y : {-1.5f, -1.0f, 0.0f, 2.0f}) {
+        moving.Object().SetPosition({-0.5f, y, 0});
+        EXPECT_EQ(drawCalls(), 2) << "the picture of the layers, and the yellow, at " << y;
+    }
+
+    EXPECT_EQ(drawCalls(), 3) << "it stayed, and the picture is made of all of it again";
+    EXPECT_EQ(drawCalls(), 1);
+
+    // Where the top layer changes too, the picture holds those under it, and the top layer is drawn from its batch.
+    for (const float y : {1.0f, 0.0f, -1.0f}) {
+        moving.Object().SetPosition({0, y, 0});
+        top->Object().SetLocalScale({3, 6 + y, 1});
+        drawCalls();
+    }
+    EXPECT_EQ(drawCalls(), 3) << "the picture of the nine, the tenth layer, and the yellow";
+}
+
 // A window shows the last frame again rather than draw one that would look the same: whatever changes a pixel, and
 // only that, has the frame drawn.
 TEST_F(RendererTest, AFrameIsDrawnAgainOnlyWhenSomethingThatItShowsHasChanged) {

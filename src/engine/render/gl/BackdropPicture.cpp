@@ -41,24 +41,85 @@ std::size_t PassOf(std::span<const DrawPass> passes, std::size_t batch) {
 BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
     _changes.clear();
     Way way = Way::Whole;
-    if (_isDrawn && _pictured.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column)) {
+    const Kept& last = _isLastPictured ? _pictured : _last;
+    const bool isPart = _partEnd < _pictured.ShapeCount();
+    if (_isDrawn && isPart && CanDrawPart(list, _partEnd) &&
+        _pictured.IsSamePart(list, column, textureChanges, _partEnd)) {
+        // Once all of the frame stays as it is, a picture of all of it costs less again. The last frame showed the same
+        // part, so only what lies over it may differ.
+        way = last.IsSame(list, column, textureChanges, _partEnd) ? Way::NewPicture : Way::OverPart;
+    } else if (_isDrawn && !isPart && _pictured.AddChanges(list, column, textureChanges, *this) &&
+               AreChangesFew(list, column)) {
         // What has stayed the same for a frame is likely to stay so: the picture catches up with it, rather than
         // have every later frame draw its changes anew.
-        way = !_changes.empty() && _last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPicture;
+        way = !_changes.empty() && last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPicture;
     } else {
         _changes.clear();
-        if (_last.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column))
+        if (last.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column))
             way = Way::NewPicture;
     }
-    if (way == Way::NewPicture) {
+
+    // Where what changes lies over many layers that stayed the same since the last frame, as a plate falls from the
+    // top of a deep board, a picture of those layers alone serves while they stay so, and the frame draws only what
+    // lies over them, whole. It is made only where that costs far less than drawing the changes over every layer.
+    if (way == Way::Whole || (way == Way::OverPicture && !_changes.empty())) {
+        const std::size_t same = last.SameHead(list, column, textureChanges);
+        if (CanDrawPart(list, same) && 2 * PartCost(list, column, same) < Cost(list, column, way)) {
+            way = Way::NewPart;
+            _partEnd = same;
+        }
+    }
+
+    if (way == Way::NewPicture || way == Way::NewPart) {
         _changes.clear();
         _pictured.Keep(list, column, textureChanges);
+        if (way == Way::NewPicture)
+            _partEnd = _pictured.ShapeCount();
     }
+
+    // A frame that the picture shows as it is need not be kept twice: a still board of thousands of shapes would
+    // copy all of their vertices each frame.
+    _isLastPictured = way == Way::NewPicture || way == Way::NewPart || (way == Way::OverPicture && _changes.empty());
+    if (!_isLastPictured)
+        _last.Keep(list, column, textureChanges);
     _isDrawn = way != Way::Whole;
     if (!_isDrawn)
         _pictured.Forget();
-    _last.Keep(list, column, textureChanges);
     return way;
+}
+
+bool BackdropPicture::CanDrawPart(const DrawList& list, std::size_t partEnd) {
+    // All that lies over the part must be in the backdrop's last pass, whose clear the picture holds, and test no
+    // depth, which the picture does not keep.
+    const BackdropEnd& backdrop = *list.Backdrop();
+    if (partEnd == 0 || partEnd >= backdrop.shapeCount)
+        return false;
+    const DrawPass& pass = list.Passes()[backdrop.pass];
+    if (list.Shapes()[partEnd].batch < pass.firstBatch)
+        return false;
+    return std::ranges::none_of(
+        list.Batches().subspan(pass.firstBatch, backdrop.batchCount - pass.firstBatch),
+        [](const DrawBatch& batch) { return batch.state.material->Depth() != DepthMode::Ignore; });
+}
+
+// In pixels drawn, of the backdrop.
+float BackdropPicture::PartCost(const DrawList& list, const Viewport& column, std::size_t partEnd) {
+    const Rect whole{{0, 0}, Vec2(column.width, column.height)};
+    float cost = Area(whole);
+    for (const DrawShape& shape : std::span(list.Shapes()).subspan(partEnd, list.Backdrop()->shapeCount - partEnd))
+        cost += Area(shape.covered.Intersection(whole));
+    return cost;
+}
+
+float BackdropPicture::Cost(const DrawList& list, const Viewport& column, Way way) const {
+    if (way == Way::Whole)
+        return PartCost(list, column, 0);
+    float cost = static_cast<float>(column.width * column.height);
+    for (const DrawShape& shape : std::span(list.Shapes()).first(list.Backdrop()->shapeCount)) {
+        for (const Rect& area : _changes)
+            cost += Area(shape.covered.Intersection(area));
+    }
+    return cost;
 }
 
 bool BackdropPicture::AreChangesFew(const DrawList& list, const Viewport& column) const {
@@ -172,12 +233,33 @@ std::uint64_t BackdropPicture::Kept::Digest(const DrawShape& shape, std::span<co
     return digest;
 }
 
-bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const {
+bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                                   std::size_t from) const {
     const std::span<const DrawShape> shapes(list.Shapes().data(), list.Backdrop()->shapeCount);
-    return IsComparable(list, column, textureChanges) && shapes.size() == _shapes.size() &&
-           std::ranges::equal(shapes, _shapes, [&](const DrawShape& shape, const DrawShape& kept) {
-               return IsSameShape(list, shape, kept);
-           });
+    return IsComparable(list, column, textureChanges) && shapes.size() == _shapes.size() && from <= shapes.size() &&
+           std::ranges::equal(
+               shapes.subspan(from), std::span(_shapes).subspan(from),
+               [&](const DrawShape& shape, const DrawShape& kept) { return IsSameShape(list, shape, kept); });
+}
+
+bool BackdropPicture::Kept::IsSamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                                       std::size_t partEnd) const {
+    return IsComparable(list, column, textureChanges) && partEnd <= _shapes.size() &&
+           partEnd <= list.Backdrop()->shapeCount &&
+           std::ranges::equal(
+               std::span(list.Shapes()).first(partEnd), std::span(_shapes).first(partEnd),
+               [&](const DrawShape& shape, const DrawShape& kept) { return IsSameShape(list, shape, kept); });
+}
+
+std::size_t BackdropPicture::Kept::SameHead(const DrawList& list, const Viewport& column,
+                                            std::uint64_t textureChanges) const {
+    if (!IsComparable(list, column, textureChanges))
+        return 0;
+    const std::size_t most = std::min<std::size_t>(list.Backdrop()->shapeCount, _shapes.size());
+    std::size_t head = 0;
+    while (head < most && IsSameShape(list, list.Shapes()[head], _shapes[head]))
+        ++head;
+    return head;
 }
 
 bool BackdropPicture::Kept::IsComparable(const DrawList& list, const Viewport& column,

@@ -21,12 +21,16 @@ public:
         Whole,       // Draw the frame whole, in place.
         NewPicture,  // Draw the backdrop into the picture, whole; then as `OverPicture`, with nothing changed.
         OverPicture, // Show the picture, draw the backdrop anew within each of `Changes()`, then what lies over it.
+        NewPart,     // Draw the backdrop's shapes before `PartEnd()` into the picture; then as `OverPart`.
+        OverPart,    // Show the picture, draw the backdrop's shapes from `PartEnd()` on, whole, then what lies over it.
     };
 
     // How to draw the frame of the list, which has a backdrop. Remembers its backdrop for the next frame.
     Way Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
     // Areas of the column, in its pixels, at most a few and none overlapping.
     std::span<const Rect> Changes() const { return _changes; }
+    // The number of the backdrop's shapes, in the list's order, that the picture holds.
+    std::size_t PartEnd() const { return _partEnd; }
 
     // Until `EndDrawing`, what is drawn goes into the picture, whose corner is that of the column.
     void BeginDrawing(const Viewport& column);
@@ -58,7 +62,15 @@ private:
         // Adds to the areas the boxes of what differs in the list's backdrop, and gives false where all of it may.
         bool AddChanges(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
                         BackdropPicture& picture) const;
-        bool IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
+        // From that shape on, where those before are known to be the same.
+        bool IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                    std::size_t from = 0) const;
+        // Whether the list's first shapes are the same as those kept.
+        bool IsSamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                        std::size_t partEnd) const;
+        // How many of the list's first shapes are the same as those kept; none where the two cannot be compared.
+        std::size_t SameHead(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
+        std::size_t ShapeCount() const { return _shapes.size(); }
         void Keep(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
         void Forget() { _isKept = false; }
 
@@ -99,10 +111,17 @@ private:
     void AddChange(const Rect& box, const Viewport& column);
     // Whether the changes are few enough to draw over a picture.
     bool AreChangesFew(const DrawList& list, const Viewport& column) const;
+    // Whether the backdrop's shapes from this one on can be drawn over a picture of those before.
+    static bool CanDrawPart(const DrawList& list, std::size_t partEnd);
+    // Estimates, in pixels drawn, of drawing so.
+    static float PartCost(const DrawList& list, const Viewport& column, std::size_t partEnd);
+    float Cost(const DrawList& list, const Viewport& column, Way way) const;
 
     Kept _pictured; // The backdrop that the picture shows.
     Kept _last; // The last frame's: a frame that changed little since it will likely stay so, and is worth a picture.
+    bool _isLastPictured = false; // Then the last frame's is `_pictured`, and `_last` is out of date.
     bool _isDrawn = false;
+    std::size_t _partEnd = 0;
     std::vector<Rect> _changes;
     Matching _matching;
 

@@ -70,6 +70,13 @@ bool IsSeenWithin(std::span<const DrawVertex> vertices, std::span<const std::uin
     return box.max.x >= area.min.x && box.min.x <= area.max.x && box.max.y >= area.min.y && box.min.y <= area.max.y;
 }
 
+// Where the indices of a batch's shapes before the number end: its shapes come in the list's order, so those are the
+// first of its indices.
+std::size_t SplitOf(const DrawList& list, const DrawBatch& batch, std::size_t shape) {
+    const auto after = std::ranges::lower_bound(batch.shapes, shape);
+    return after == batch.shapes.end() ? batch.indices.size() : list.Shapes()[*after].firstIndex;
+}
+
 } // namespace
 
 GlDevice::GlDevice() {
@@ -105,14 +112,20 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     const Way way = pictures == Pictures::Use && list.Backdrop() && CanShowFromPicture(list)
                         ? _backdrop.Plan(list, column, _textures.ChangeCount())
                         : Way::Whole;
-    Upload(list, way == Way::OverPicture ? _backdrop.Changes() : std::span<const Rect>(), column);
+    if (way == Way::OverPicture)
+        UploadOverPicture(list, _backdrop.Changes(), column);
+    else if (way == Way::OverPart)
+        UploadOverPart(list);
+    else
+        Upload(list);
 
     int drawCalls = 0;
-    if (way == Way::NewPicture) {
+    if (way == Way::NewPicture || way == Way::NewPart) {
         _backdrop.BeginDrawing(column);
         SetScissor(std::nullopt, column);
         ClearColor(Surround);
-        drawCalls += DrawPart(list, Part::Backdrop, {0, 0, column.width, column.height});
+        drawCalls += way == Way::NewPicture ? DrawPart(list, Part::Backdrop, {0, 0, column.width, column.height})
+                                            : DrawSplit(list, true, {0, 0, column.width, column.height});
         _backdrop.EndDrawing();
     }
 
@@ -121,6 +134,9 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     ClearColor(Surround);
     if (way == Way::Whole) {
         drawCalls += DrawPart(list, Part::Whole, column);
+    } else if (way == Way::NewPart || way == Way::OverPart) {
+        ShowPicture(column);
+        drawCalls += 1 + DrawSplit(list, false, column) + DrawPart(list, Part::OverBackdrop, column);
     } else {
         ShowPicture(column);
         drawCalls += 1 + DrawChanges(list, column) + DrawPart(list, Part::OverBackdrop, column);
@@ -215,7 +231,7 @@ bool GlDevice::WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& 
     if (cold.size() == 1)
         return true;
     const Found& first = cold.front();
-    Upload(list, {}, column);
+    Upload(list);
     glViewport(column.x, column.y, column.width, column.height);
     if (Prepare(first.batch->state, first.pass->worldToClip, column)) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(first.batch->indices.size()), GL_UNSIGNED_INT,
@@ -330,6 +346,33 @@ int GlDevice::DrawPart(const DrawList& list, Part part, const Viewport& column) 
     return drawCalls;
 }
 
+int GlDevice::DrawSplit(const DrawList& list, bool isBefore, const Viewport& column) {
+    const BackdropEnd& backdrop = *list.Backdrop();
+    const std::size_t partEnd = _backdrop.PartEnd();
+    int drawCalls = 0;
+    std::size_t firstIndex = 0;
+    for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
+        const DrawPass& pass = list.Passes()[passIndex];
+        const std::size_t batchCount =
+            std::min(pass.firstBatch + pass.batchCount, backdrop.batchCount) - pass.firstBatch;
+        const auto batches = list.Batches().subspan(pass.firstBatch, batchCount);
+        if (isBefore)
+            BeginPass(pass, batches, column);
+        for (const DrawBatch& batch : batches) {
+            const std::size_t split = SplitOf(list, batch, partEnd);
+            const std::size_t first = isBefore ? 0 : split;
+            const std::size_t count = isBefore ? split : batch.indices.size() - split;
+            if (count > 0 && Prepare(batch.state, pass.worldToClip, column)) {
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>((firstIndex + first) * sizeof(std::uint32_t)));
+                ++drawCalls;
+            }
+            firstIndex += batch.indices.size();
+        }
+    }
+    return drawCalls;
+}
+
 int GlDevice::DrawChanges(const DrawList& list, const Viewport& column) {
     const std::span<const Rect> changes = _backdrop.Changes();
     const BackdropEnd& backdrop = *list.Backdrop();
@@ -382,9 +425,58 @@ void GlDevice::DrawFloor(const Viewport& column) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, quad.size());
 }
 
-void GlDevice::Upload(const DrawList& list, std::span<const Rect> changes, const Viewport& column) {
+void GlDevice::Upload(const DrawList& list) {
     _indices.clear();
     for (const DrawBatch& batch : list.Batches())
+        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    _changeDraws.clear();
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::UploadOverPart(const DrawList& list) {
+    // Only what lies over the part is drawn: the rest of the buffers is left as room, so that what is drawn lies where
+    // `DrawSplit` and `DrawPart` look for it.
+    const BackdropEnd& backdrop = *list.Backdrop();
+    const std::size_t partEnd = _backdrop.PartEnd();
+    const std::size_t firstVertex = list.Shapes()[partEnd].firstVertex;
+    const std::size_t vertexSize = sizeof(DrawVertex);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * vertexSize), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(firstVertex * vertexSize),
+                    static_cast<GLsizeiptr>((list.Vertices().size() - firstVertex) * vertexSize),
+                    list.Vertices().data() + firstVertex);
+
+    const std::size_t indexSize = sizeof(std::uint32_t);
+    std::size_t indexCount = 0;
+    for (const DrawBatch& batch : list.Batches())
+        indexCount += batch.indices.size();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * indexSize), nullptr, GL_STREAM_DRAW);
+    std::size_t firstIndex = 0;
+    for (std::size_t index = 0; index < list.Batches().size(); ++index) {
+        const DrawBatch& batch = list.Batches()[index];
+        std::size_t split = 0;
+        if (index < backdrop.batchCount)
+            split = SplitOf(list, batch, partEnd);
+        if (split < batch.indices.size()) {
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>((firstIndex + split) * indexSize),
+                            static_cast<GLsizeiptr>((batch.indices.size() - split) * indexSize),
+                            batch.indices.data() + split);
+        }
+        firstIndex += batch.indices.size();
+    }
+    _changeDraws.clear();
+}
+
+void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column) {
+    // The backdrop's batches are not drawn as they are, so their indices are left out, though their room is kept so
+    // that those of the later batches lie where `DrawPart` looks for them.
+    const BackdropEnd& backdrop = *list.Backdrop();
+    std::size_t skipped = 0;
+    for (const DrawBatch& batch : list.Batches().first(backdrop.batchCount))
+        skipped += batch.indices.size();
+    _indices.clear();
+    for (const DrawBatch& batch : list.Batches().subspan(backdrop.batchCount))
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
 
     // Then, change by change and batch by batch, the triangles of the backdrop that may show there: the driver would
@@ -394,9 +486,9 @@ void GlDevice::Upload(const DrawList& list, std::span<const Rect> changes, const
         const auto isSeen = [&](std::uint32_t shape) {
             return !list.Shapes()[shape].covered.Intersection(changes[change]).IsEmpty();
         };
-        for (std::size_t passIndex = 0; passIndex <= list.Backdrop()->pass; ++passIndex) {
+        for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
             const DrawPass& pass = list.Passes()[passIndex];
-            const std::size_t end = std::min(pass.firstBatch + pass.batchCount, list.Backdrop()->batchCount);
+            const std::size_t end = std::min(pass.firstBatch + pass.batchCount, backdrop.batchCount);
             for (std::size_t index = pass.firstBatch; index < end; ++index) {
                 const DrawBatch& batch = list.Batches()[index];
                 const std::size_t firstIndex = _indices.size();
@@ -410,13 +502,25 @@ void GlDevice::Upload(const DrawList& list, std::span<const Rect> changes, const
                     }
                 }
                 if (_indices.size() > firstIndex)
-                    _changeDraws.push_back({change, passIndex, index, firstIndex, _indices.size() - firstIndex});
+                    _changeDraws.push_back(
+                        {change, passIndex, index, skipped + firstIndex, _indices.size() - firstIndex});
             }
         }
     }
 
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+    // Where nothing of the backdrop is drawn anew, its vertices are left out too: the picture shows all of them.
+    const std::size_t vertexSize = sizeof(DrawVertex);
+    const std::size_t shownFrom = changes.empty() ? backdrop.vertexCount : 0;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * vertexSize), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(shownFrom * vertexSize),
+                    static_cast<GLsizeiptr>((list.Vertices().size() - shownFrom) * vertexSize),
+                    list.Vertices().data() + shownFrom);
+    const std::size_t indexSize = sizeof(std::uint32_t);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>((skipped + _indices.size()) * indexSize), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(skipped * indexSize),
+                    static_cast<GLsizeiptr>(_indices.size() * indexSize), _indices.data());
 }
 
 GlDevice::VariantView GlDevice::VariantOf(const DrawState& state) {

@@ -51,10 +51,15 @@ private:
     // Of a list with a backdrop.
     static bool CanShowFromPicture(const DrawList& list);
     int DrawPart(const DrawList& list, Part part, const Viewport& column);
+    // The backdrop's shapes before the picture's part end, or those from it on, whole.
+    int DrawSplit(const DrawList& list, bool isBefore, const Viewport& column);
     // The backdrop anew within each of the picture's changes, over the picture.
     int DrawChanges(const DrawList& list, const Viewport& column);
-    // The changes are those that `DrawChanges` is to draw.
-    void Upload(const DrawList& list, std::span<const Rect> changes, const Viewport& column);
+    void Upload(const DrawList& list);
+    // For a frame that shows a part of its backdrop from the picture, and draws the rest whole.
+    void UploadOverPart(const DrawList& list);
+    // For a frame that shows its backdrop from the picture. The changes are those that `DrawChanges` is to draw.
+    void UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column);
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
                  const std::optional<Rect>& within = std::nullopt);
 
