@@ -70,8 +70,9 @@ void Component::ResumeStep(Step step) {
         World::Current().Enlist(*this);
 }
 
-void Component::WatchPoseOf(SceneObject& object) {
-    object._isPoseWatched = true;
+void Component::WatchPose() {
+    _isWatchingPose = true;
+    _object->_isPoseWatched = true;
 }
 
 void Component::Report(const std::exception& error) const {

@@ -60,7 +60,7 @@ protected:
 
     // Once the object's pose, or that of one above it, changes after its world matrix was last read; so a component
     // that reads `LocalToWorld` after each notice hears of every change. Only for one that asked to be told.
-    void WatchPose() { _isWatchingPose = true, WatchPoseOf(*_object); }
+    void WatchPose();
     virtual void OnPoseChanged() {}
 
     enum Step { PhysicsStep, Frame, LateFrame, StepCount };
@@ -84,7 +84,6 @@ private:
     void Call(void (Component::*hook)());
     void Call(void (Component::*hook)(bool), bool value);
     void Report(const std::exception& error) const;
-    static void WatchPoseOf(SceneObject& object);
 
     SceneObject* _object = nullptr;
     mutable std::optional<LifetimeScope> _whileEnabled;
