@@ -15,6 +15,7 @@
 #include "gameplay/helpers/TargetFollower.h"
 #include "gameplay/levels/LevelDescriptor.h"
 #include "gameplay/mechanics/ScrewBomb.h"
+#include "gameplay/mechanics/ScrewShutter.h"
 #include "gameplay/rope/RopeDescriptor.h"
 #include "gameplay/toolbox/BoxController.h"
 #include "gameplay/tutorial/TutorialHand.h"
@@ -314,6 +315,22 @@ TEST_F(BoardTest, AShutterFlipsWithEveryMoveWhileItIsUncovered) {
     EXPECT_EQ(Reaction(1), "silent");
     Tap({3});
     EXPECT_EQ(Reaction(0), "moved");
+}
+
+// A still shutter is not called each frame, yet its doors are cut around it wherever its screw goes.
+TEST_F(BoardTest, AStillShuttersDoorsFollowItsScrew) {
+    Json level = Level("RRR", "R");
+    HoleOf(level, 0)["shutter"] = "closed";
+    Load(level);
+    Play("wait 1");
+    SceneObject& hinge = HoleAt(0).HingeLink()->Object();
+    const SceneObject& shutter = hinge.GetComponentInChildren<ScrewShutter>()->Object();
+    const SceneObject& centre = *shutter.FindChild("Centre");
+    SpriteRenderer& door = shutter.FindChild("Door")->RequireComponent<SpriteRenderer>();
+
+    hinge.SetLocalPosition(hinge.LocalPosition() + Vec3(0.5f, 0, 0));
+    Play("wait 0.1");
+    EXPECT_NEAR(glm::distance(Vec2(door.OwnMaterial().GetVector("_Center")), Vec2(centre.Position())), 0, 1e-4f);
 }
 
 TEST_F(BoardTest, IceThawsByTapsButNotByAPartnersMoveOrAHopFromTheRow) {

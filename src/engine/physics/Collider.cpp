@@ -61,6 +61,8 @@ std::span<Collider* const> Collider::AllEnabled() {
 void Collider::SetPushing(bool isPushing) {
     if (std::exchange(_isPushing, isPushing) == isPushing)
         return;
+    if (_body)
+        _body->MarkDue(); // For the bodies that it wakes, and its contacts to filter again.
     for (b2Fixture* const fixture : _fixtures) {
         fixture->GetBody()->SetAwake(true);
         for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {

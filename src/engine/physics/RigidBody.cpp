@@ -47,6 +47,7 @@ void RigidBody::SetType(BodyType type) {
 }
 
 void RigidBody::SetDamping(float damping) {
+    MarkDue();
     _damping = std::max(damping, 0.0f);
     if (_body) {
         _body->SetLinearDamping(_damping);
@@ -55,6 +56,7 @@ void RigidBody::SetDamping(float damping) {
 }
 
 void RigidBody::SetGravityScale(float scale) {
+    MarkDue();
     _gravityScale = scale;
     if (_body)
         _body->SetGravityScale(scale);
@@ -172,6 +174,7 @@ bool RigidBody::IsMoving() const {
 }
 
 void RigidBody::OnEnable() {
+    MarkDue();
     Native().SetEnabled(true);
     _body->SetAwake(true);
 }
@@ -191,6 +194,7 @@ void RigidBody::OnDestroy() {
     _simulation->Remove(*this);
 }
 
+// Whoever asks for the body may change it.
 b2Body& RigidBody::Native() {
     if (!_body) {
         _simulation = Simulation::For(Object());
@@ -204,12 +208,15 @@ b2Body& RigidBody::Native() {
         definition.enabled = IsActiveAndEnabled();
         _body = _simulation->Native().CreateBody(&definition);
         _simulation->Add(*this);
+        WatchPose();
         Reconfigure();
     }
+    MarkDue();
     return *_body;
 }
 
 void RigidBody::Reconfigure() {
+    MarkDue();
     _stillFor = 0s;
     _hanging.reset();
     const bool isFree = _type == BodyType::Dynamic && !IsPinned();
@@ -255,9 +262,23 @@ void RigidBody::UpdateMass() {
     _body->SetMassData(&total);
 }
 
+void RigidBody::MarkDue() {
+    _isDue = true;
+    if (_simulation)
+        _simulation->Stir();
+}
+
+bool RigidBody::IsResting() const {
+    return _isSettled && !_isDue && IsStill();
+}
+
 void RigidBody::PrepareStep() {
-    if (!_body->IsEnabled())
+    _isDue = _isSettled = false;
+    const bool wasStill = IsStill();
+    if (!_body->IsEnabled()) {
+        Settle(wasStill);
         return;
+    }
 
     const Pose placed = Pose::Of(&Object(), _simulation->Origin());
     if (_type == BodyType::Kinematic) {
@@ -274,6 +295,7 @@ void RigidBody::PrepareStep() {
     _beforeStep = PoseOf(*_body);
     NoteStillness();
     Hang();
+    Settle(wasStill);
 }
 
 // A body that is wedged between others never falls asleep, however little it moves. One that hangs from its pin moves
@@ -300,6 +322,23 @@ void RigidBody::NoteStillness() {
         _stillAt = _beforeStep;
         _stillFor = 0s;
     }
+}
+
+// Its world matrix is read so that the next placing of its object is heard of.
+bool RigidBody::IsStill() const {
+    return !_body->IsEnabled() || _body->GetType() == b2_staticBody || !_body->IsAwake();
+}
+
+// Only once it has been prepared while it was still: the step that puts it to sleep leaves its record of stillness,
+// and perhaps its damping, to be set on the next.
+void RigidBody::Settle(bool wasStill) {
+    if (!wasStill || !IsStill())
+        return;
+    const Pose now = PoseOf(*_body);
+    _isSettled = _type != BodyType::Dynamic || !_body->IsEnabled() ||
+                 (now.position == _shown.position && now.radians == _shown.radians);
+    if (_isSettled)
+        Object().LocalToWorld();
 }
 
 void RigidBody::Show(float stepFraction) {

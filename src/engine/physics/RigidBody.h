@@ -84,8 +84,16 @@ private:
     bool IsLeaning() const;
     void UpdateMass();
 
+    // Asleep, or one that never moves, prepared since it was last touched, and shown where it rests: its steps would
+    // change nothing, and are skipped until it wakes, its object is placed or the game changes it.
+    bool IsResting() const;
+    void MarkDue();
+    void OnPoseChanged() override { MarkDue(); }
+
     void PrepareStep();
     void NoteStillness();
+    bool IsStill() const;
+    void Settle(bool wasStill);
     void Show(float stepFraction);
 
     BodyType _type;
@@ -109,6 +117,8 @@ private:
     Pose _shown;
     Pose _stillAt;
     Seconds _stillFor{};
+    bool _isDue = true;      // Changed or placed since it was last prepared.
+    bool _isSettled = false; // Prepared while it rested, and shown there since.
 };
 
 } // namespace pindra::engine

@@ -41,10 +41,20 @@ std::vector<std::weak_ptr<Simulation>>& Simulation::All() {
     return *all;
 }
 
+// A step of a world in which every body rests, and stays where it is, would change nothing; nor would the preparing of
+// a body that rests. Box2D only wakes bodies during its step, or when it is told to, which stirs this.
 void Simulation::Step() {
-    for (RigidBody* const body : _bodies)
-        body->PrepareStep();
-    _world.Step(static_cast<float>(Time::PhysicsStep.count()), VelocityIterations, PositionIterations);
+    if (!_isQuiet) {
+        _isQuiet = true;
+        for (RigidBody* const body : _bodies) {
+            if (!body->IsResting()) {
+                _isQuiet = false;
+                body->PrepareStep();
+            }
+        }
+    }
+    if (!_isQuiet)
+        _world.Step(static_cast<float>(Time::PhysicsStep.count()), VelocityIterations, PositionIterations);
 
     // Handlers may change the world, which is locked during its step.
     std::erase_if(_visits, [](const Visit& visit) { return visit.contacts <= 0 || !visit.trigger || !visit.visitor; });
@@ -55,8 +65,12 @@ void Simulation::Step() {
 }
 
 void Simulation::Interpolate(float stepFraction) {
-    for (RigidBody* const body : _bodies)
-        body->Show(stepFraction);
+    if (_isQuiet)
+        return;
+    for (RigidBody* const body : _bodies) {
+        if (!body->IsResting())
+            body->Show(stepFraction);
+    }
 }
 
 bool Simulation::ShouldCollide(b2Fixture* first, b2Fixture* second) {

@@ -48,6 +48,9 @@ public:
     void Add(RigidBody& body) { _bodies.push_back(&body); }
     void Remove(RigidBody& body) { std::erase(_bodies, &body); }
 
+    // Something may have woken a body, or placed or changed one, since the last step.
+    void Stir() { _isQuiet = false; }
+
     void Step();
     void Interpolate(float stepFraction);
 
@@ -69,6 +72,8 @@ private:
     b2World _world;
     std::vector<RigidBody*> _bodies;
     std::vector<Visit> _visits;
+    // Every body rested through the last step, which was skipped, and none has been touched since.
+    bool _isQuiet = false;
 };
 
 } // namespace pindra::engine

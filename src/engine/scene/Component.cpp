@@ -64,6 +64,17 @@ void Component::Call(void (Component::*hook)(bool), bool value) {
     }
 }
 
+void Component::ResumeStep(Step step) {
+    _ignoredSteps.reset(step);
+    if (_isRunning && !_listedSteps[step])
+        World::Current().Enlist(*this);
+}
+
+void Component::WatchPose() {
+    _isWatchingPose = true;
+    _object->_isPoseWatched = true;
+}
+
 void Component::Report(const std::exception& error) const {
     Log::Exception(error, fmt::format("{} of \"{}\"", TypeName(typeid(*this)), _object->Name()));
 }

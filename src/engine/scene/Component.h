@@ -58,11 +58,21 @@ protected:
     virtual void OnParentChanged() {}
     virtual void OnSiblingIndexChanged() {}
 
+    // Once the object's pose, or that of one above it, changes after its world matrix was last read; so a component
+    // that reads `LocalToWorld` after each notice hears of every change. Only for one that asked to be told.
+    void WatchPose();
+    virtual void OnPoseChanged() {}
+
+    enum Step { PhysicsStep, Frame, LateFrame, StepCount };
+
+    // Leaves the calls of `OnPhysicsStep`, `OnFrame` or `OnLateFrame` until it resumes them: for a component that has
+    // nothing to do there for a while, which would cost a call each time all the same.
+    void PauseStep(Step step) { _ignoredSteps.set(step); }
+    void ResumeStep(Step step);
+
 private:
     friend class SceneObject;
     friend class World;
-
-    enum Step { PhysicsStep, Frame, LateFrame, StepCount };
 
     // A component that does not override one of these is not called for it again.
     virtual void OnPhysicsStep() { _ignoredSteps.set(PhysicsStep); }
@@ -84,6 +94,7 @@ private:
     bool _isStarted = false;
     bool _isRunning = false;
     bool _isDestroyed = false;
+    bool _isWatchingPose = false;
 };
 
 } // namespace pindra::engine

@@ -130,6 +130,7 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const; // An axis of scale 0 gives 0.
 
 private:
+    friend class Component;
     friend class World;
 
     Component& Attach(std::unique_ptr<Component> component);
@@ -150,6 +151,7 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _localToWorld{1};
     mutable bool _isPoseStale = true;
+    bool _isPoseWatched = false; // A component of it may want to hear of changes; see `Component::WatchPose`.
 
     int _layer = 0;
     bool _isActiveSelf = true;

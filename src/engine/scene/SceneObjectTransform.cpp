@@ -53,10 +53,16 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     return point;
 }
 
-// Everything beneath a stale object is stale already.
+// Everything beneath a stale object is stale already, and its watchers have heard of it.
 void SceneObject::InvalidatePose() {
     if (std::exchange(_isPoseStale, true))
         return;
+    if (_isPoseWatched) {
+        for (const auto& component : _components) {
+            if (component->_isWatchingPose)
+                component->OnPoseChanged();
+        }
+    }
     for (const auto& child : _children)
         child->InvalidatePose();
 }

@@ -85,6 +85,8 @@ int Hole::PlateLayer() const {
 }
 
 void Hole::SetIsScrew(bool isScrew) {
+    if (isScrew && !std::exchange(_isScrew, isScrew))
+        ResumeBombLook();
     _isScrew = isScrew;
     if (_parts.hole)
         _parts.hole->SetActive(!isScrew);
@@ -120,10 +122,13 @@ void Hole::OnScrewPress(const IScrewHole& from) {
 }
 
 // The bomb shows whether the next move counts for it, by the test that decides that, after everything of the frame has
-// moved. Cover changes only while plates move, and the frame after they stop; a still board costs nothing.
+// moved. Cover changes only while plates move, and the frame after they stop; a still board costs nothing, and a hole
+// without a bomb, or whose screw has gone, is not called at all.
 void Hole::OnLateFrame() {
-    if (!_bomb || !IsScrew())
+    if (!_bomb || !IsScrew()) {
+        PauseStep(LateFrame);
         return;
+    }
     const LevelDescriptor* const level = Object().GetComponentInParent<LevelDescriptor>();
     const bool isMoving = level && level->IsAnyPlateMoving();
     if (std::exchange(_isBombLookDue, isMoving) || isMoving)
@@ -253,6 +258,12 @@ void Hole::ApplyMechanicsSettings() {
     _shutter = Remake<ScrewShutter>(*_parts.screw, _settings.enableShutter, "Shutter", resources->Shutter());
     _ice = Remake<ScrewIce>(*_parts.screw, _settings.enableIce, "Ice", resources->Ice());
     _bomb = Remake<ScrewBomb>(*_parts.screw, _settings.enableBomb, "Bomb", resources->Bomb());
+    ResumeBombLook();
+}
+
+void Hole::ResumeBombLook() {
+    _isBombLookDue = true;
+    ResumeStep(LateFrame);
 }
 
 void Hole::ApplyLayerOrderInEditor() {

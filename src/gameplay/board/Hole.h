@@ -128,6 +128,7 @@ private:
     void OnScrewMoveWithRope(IScrewHole& from, IScrewHole& to, TargetFollower* follower, bool countAsStep);
     void OnScrewPress(const IScrewHole& from);
     void OnLateFrame() override;
+    void ResumeBombLook();
 
     void OnKeepPlaying(std::string_view reason);
     bool HasMechanics() const { return _settings.enableShutter || _settings.enableIce || _settings.enableBomb; }

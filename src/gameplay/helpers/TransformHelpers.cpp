@@ -8,10 +8,18 @@ void SetLocalX(SceneObject& object, float x) {
 }
 
 // Anew only once the parent or the picture has moved, as placing it in the world is dear, and a still board has many.
+void Back::OnCreate() {
+    WatchPose();
+}
+
+// Until its object or the parent moves: reading its own world matrix makes sure that the next move is heard of.
 void Back::OnFrame() {
     const SceneObject* const parent = Object().Parent();
-    if (!parent || (_placedUnder == parent->LocalToWorld() && _placedAt == Object().LocalPosition()))
+    if (!parent || (_placedUnder == parent->LocalToWorld() && _placedAt == Object().LocalPosition())) {
+        Object().LocalToWorld();
+        PauseStep(Frame);
         return;
+    }
     Object().SetPosition(parent->Position() + Offset());
     _placedUnder = parent->LocalToWorld();
     _placedAt = Object().LocalPosition();

@@ -25,7 +25,10 @@ public:
     Vec3 Offset() const { return {0.3f * _delta, _delta, 0.05f}; }
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
+    void OnPoseChanged() override { ResumeStep(Frame); }
+    void OnParentChanged() override { ResumeStep(Frame); }
 
     float _delta;
     std::optional<Mat4> _placedUnder; // The parent's placing in the world when it was last placed...

@@ -25,11 +25,14 @@ void ScrewShutter::ChangeLevel(int layer) {
     _parts.ring->OwnMaterial().SetRenderQueue(RenderQueueOf(BoardPart::MechanicTrim, layer));
 }
 
-// Only when the circle moved or grew: a still board's shutters cost next to nothing.
+// Only when the circle moved or grew, and not called at all until the shutter moves again: its centre is built
+// beneath it and moves only with it. Reading the centre's place makes sure that the next move is heard of.
 void ScrewShutter::OnLateFrame() {
     const Vec4 circle(Vec2(_parts.center->Position()), _parts.center->Position().z, _parts.center->Scale().x);
-    if (std::exchange(_cutAround, circle) == circle)
+    if (std::exchange(_cutAround, circle) == circle) {
+        PauseStep(LateFrame);
         return;
+    }
     for (const Ref<Drawable>& door : _parts.srs) {
         Material& material = door->OwnMaterial();
         material.SetVector("_Center", Vec4(Vec3(circle), 0));

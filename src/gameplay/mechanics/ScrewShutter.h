@@ -28,7 +28,9 @@ public:
     void SetState(bool isBlocked) { _parts.anim->SetBool(Blocked, isBlocked); }
 
 private:
+    void OnCreate() override { WatchPose(); }
     void OnLateFrame() override;
+    void OnPoseChanged() override { ResumeStep(LateFrame); }
     void ChangeLevel(int layer);
 
     Parts _parts;

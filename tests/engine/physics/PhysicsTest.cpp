@@ -103,6 +103,31 @@ TEST_F(PhysicsTest, ABodyIsStillOnTwoHingesHangsFromOneAndFallsFromNone) {
     EXPECT_LT(bar.Object().Position().y, -5);
 }
 
+// A board at rest is not stepped at all; whatever the game does to it afterwards must still reach the simulation.
+TEST_F(PhysicsTest, ABodyAtRestFollowsWhatPlacesItOrItsParentAndWhatSetsItMoving) {
+    SceneObject& root = CreateObject();
+    SceneObject& holder = root.CreateChild("Holder");
+    AddBody(root, {0, 0, 0}, BodyType::Static, Cup);
+    AddBody(root, {10, 0, 0}, BodyType::Static, Cup);
+    RigidBody& bar = AddBody(holder, {0, 5, 0}, BodyType::Dynamic, Bar);
+    RunFor(5s);
+    ASSERT_FALSE(bar.IsMoving());
+
+    const auto restsAt = [&](Vec2 expected) {
+        RunFor(5s);
+        EXPECT_FALSE(bar.IsMoving());
+        EXPECT_NEAR(glm::distance(Vec2(bar.Object().Position()), expected), 0, 0.05f);
+    };
+    bar.Object().SetLocalPosition({10, 5, 0});
+    restsAt({10, 1.5f});
+    holder.SetLocalPosition({-10, 0, 0});
+    restsAt({0, 1.5f});
+    bar.SetVelocity({0, 20});
+    RunFor(0.1s);
+    EXPECT_GT(bar.Object().Position().y, 2.5f);
+    restsAt({0, 1.5f});
+}
+
 TEST_F(PhysicsTest, AKinematicBodyDragsAnotherByAThread) {
     SceneObject& root = CreateObject();
     RigidBody& hand = AddBody(root, {0, 0, 0}, BodyType::Kinematic);

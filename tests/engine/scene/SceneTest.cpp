@@ -126,5 +126,46 @@ TEST_F(SceneTest, ANewParentKeepsTheWorldPoseAndCarriesTheChildFromThenOn) {
     EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
 }
 
+// Pauses its frames until its object or one above it moves, as a still backing does.
+struct Follower : Component {
+    void OnCreate() override { WatchPose(); }
+    void OnFrame() override {
+        ++frames;
+        Object().LocalToWorld();
+        PauseStep(Frame);
+    }
+    void OnPoseChanged() override {
+        ++notices;
+        ResumeStep(Frame);
+    }
+
+    int frames = 0;
+    int notices = 0;
+};
+
+TEST_F(SceneTest, APausedStepResumesWhenTheObjectOrOneAboveItMovesEvenWhileItWasOff) {
+    SceneObject& parent = CreateObject();
+    const Follower& follower = parent.CreateChild("Child").AddComponent<Follower>();
+    RunFrames(3);
+    EXPECT_EQ(follower.frames, 1);
+
+    parent.SetLocalPosition({1, 0, 0});
+    parent.SetLocalPosition({2, 0, 0}); // Heard of once, as nothing has read the pose since.
+    RunFrames(3);
+    EXPECT_EQ(follower.notices, 1);
+    EXPECT_EQ(follower.frames, 2);
+
+    follower.Object().SetLocalRotation(RotationZ(30));
+    RunFrames(2);
+    EXPECT_EQ(follower.frames, 3);
+
+    parent.SetActive(false);
+    parent.SetLocalPosition({3, 0, 0});
+    RunFrames(2);
+    parent.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(follower.frames, 4);
+}
+
 } // namespace
 } // namespace pindra::tests
