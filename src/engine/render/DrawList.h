@@ -51,6 +51,28 @@ struct DrawBatch {
     std::vector<std::uint32_t> shapes; // The numbers of its shapes in the list's, in order.
 };
 
+// A copy of a batch as it was drawn, so that a later frame's can be compared with it: the material is copied, since
+// the one the batch points at may change meanwhile. Its memory serves again.
+struct KeptBatch {
+    Material material;
+    int texture = NoTexture;
+    std::optional<Rect> clip;
+    std::vector<std::uint32_t> indices;
+
+    void Keep(const DrawBatch& batch) {
+        material = *batch.state.material;
+        texture = batch.state.texture;
+        clip = batch.state.clip;
+        indices = batch.indices;
+    }
+
+    // Drawn with the same effect, whatever its indices.
+    bool HasSameState(const DrawBatch& batch) const {
+        return batch.state.texture == texture && batch.state.clip == clip &&
+               material.HasSameEffect(*batch.state.material);
+    }
+};
+
 struct DrawPass {
     Mat4 worldToClip{1};
     Quat facing{1, 0, 0, 0};

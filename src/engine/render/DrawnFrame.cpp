@@ -14,9 +14,8 @@ bool DrawnFrame::IsSame(const DrawList& list, const Viewport& column, std::uint6
                pass.worldToClip == kept.worldToClip && pass.facing == kept.facing && pass.clearColor == kept.clearColor;
     });
     const bool isSameBatches =
-        isSamePasses && std::ranges::equal(list.Batches(), _batches, [](const DrawBatch& batch, const Batch& kept) {
-            return batch.state.texture == kept.texture && batch.state.clip == kept.clip &&
-                   batch.indices == kept.indices && kept.material.HasSameEffect(*batch.state.material);
+        isSamePasses && std::ranges::equal(list.Batches(), _batches, [](const DrawBatch& batch, const KeptBatch& kept) {
+            return kept.HasSameState(batch) && batch.indices == kept.indices;
         });
     // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
     return isSameBatches &&
@@ -29,17 +28,9 @@ void DrawnFrame::Keep(const DrawList& list, const Viewport& column, std::uint64_
     _textureChanges = textureChanges;
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());
 
-    _batches.resize(std::min(_batches.size(), list.Batches().size()));
-    for (std::size_t index = 0; index < list.Batches().size(); ++index) {
-        const DrawBatch& batch = list.Batches()[index];
-        if (index == _batches.size())
-            _batches.push_back({.material = *batch.state.material, .texture = NoTexture, .clip = {}, .indices = {}});
-        Batch& kept = _batches[index];
-        kept.material = *batch.state.material;
-        kept.texture = batch.state.texture;
-        kept.clip = batch.state.clip;
-        kept.indices = batch.indices;
-    }
+    _batches.resize(list.Batches().size());
+    for (std::size_t index = 0; index < list.Batches().size(); ++index)
+        _batches[index].Keep(list.Batches()[index]);
 
     _passes.clear();
     for (const DrawPass& pass : list.Passes())

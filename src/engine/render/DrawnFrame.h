@@ -21,13 +21,6 @@ public:
     void Forget() { _isKept = false; }
 
 private:
-    struct Batch {
-        Material material;
-        int texture;
-        std::optional<Rect> clip;
-        std::vector<std::uint32_t> indices;
-    };
-
     struct Pass {
         Mat4 worldToClip;
         Quat facing;
@@ -40,7 +33,7 @@ private:
     Viewport _column;
     std::uint64_t _textureChanges = 0;
     std::vector<DrawVertex> _vertices;
-    std::vector<Batch> _batches;
+    std::vector<KeptBatch> _batches;
     std::vector<Pass> _passes;
 };
 

@@ -277,9 +277,7 @@ bool BackdropPicture::Kept::IsSameShape(const DrawList& list, const DrawShape& s
     const DrawBatch& batch = list.Batches()[shape.batch];
     const Batch& keptBatch = _batches[kept.batch];
     if (shape.vertexCount != kept.vertexCount || shape.indexCount != kept.indexCount ||
-        batch.state.texture != keptBatch.texture || batch.state.clip != keptBatch.clip ||
-        PassOf(list.Passes(), shape.batch) != keptBatch.pass ||
-        !keptBatch.material.HasSameEffect(*batch.state.material))
+        !keptBatch.HasSameState(batch) || PassOf(list.Passes(), shape.batch) != keptBatch.pass)
         return false;
 
     // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
@@ -302,17 +300,10 @@ void BackdropPicture::Kept::Keep(const DrawList& list, const Viewport& column, s
     _shapes.assign(list.Shapes().begin(), list.Shapes().begin() + end.shapeCount);
 
     // Into what was kept before, whose memory serves again.
-    _batches.resize(std::min(_batches.size(), end.batchCount));
+    _batches.resize(end.batchCount);
     for (std::size_t index = 0; index < end.batchCount; ++index) {
-        const DrawBatch& batch = list.Batches()[index];
-        if (index == _batches.size())
-            _batches.push_back({.material = *batch.state.material, .texture = NoTexture, .clip = {}, .indices = {}});
-        Batch& kept = _batches[index];
-        kept.material = *batch.state.material;
-        kept.texture = batch.state.texture;
-        kept.clip = batch.state.clip;
-        kept.indices = batch.indices;
-        kept.pass = PassOf(list.Passes(), index);
+        _batches[index].Keep(list.Batches()[index]);
+        _batches[index].pass = PassOf(list.Passes(), index);
     }
 
     _passes.clear();

@@ -75,12 +75,8 @@ private:
         void Forget() { _isKept = false; }
 
     private:
-        struct Batch {
-            Material material;
-            int texture;
-            std::optional<Rect> clip;
-            std::vector<std::uint32_t> indices;
-            std::size_t pass;
+        struct Batch : KeptBatch {
+            std::size_t pass = 0;
         };
 
         struct Pass {
