@@ -1,6 +1,7 @@
 #include "engine/host/WindowHost.h"
 #include "engine/storage/DataFolder.h"
 #include "scenes/Game.h"
+#include "scenes/loading/LoadingScreens.h"
 
 #include <random>
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         if (options.run.dataFolder.empty())
             options.run.dataFolder = DataFolder::UserDefault();
 
-        WindowHost host(options.run, scenes::GameName, options.size, scenes::LaunchColor());
+        WindowHost host(options.run, scenes::GameName, options.size, scenes::BootLaunchScreen());
         scenes::StartGame(options);
         host.Run();
         return 0;

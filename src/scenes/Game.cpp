@@ -10,7 +10,6 @@
 #include "scenes/main/MainScene.h"
 #include "scenes/puzzle/PuzzleScene.h"
 #include "scenes/sdk/SdkScene.h"
-#include "scenes/theme/Palette.h"
 #include "services/StandInBehaviour.h"
 
 namespace pindra::scenes {
@@ -28,10 +27,6 @@ void BuildEntryScene(SceneObject& scene) {
 }
 
 } // namespace
-
-Color LaunchColor() {
-    return (Backdrops::Sky.top + Backdrops::Sky.bottom) * 0.5f;
-}
 
 void StartGame(const LaunchOptions& options) {
     // Read now, so that a mistake in services.json stops the start.

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "scenes/LaunchOptions.h"
 
 namespace pindra::scenes {
 
 inline constexpr const char* GameName = "Pindra";
-
-// What the window shows from the moment it opens until the boot picture is ready: the middle of its sky.
-Color LaunchColor();
 
 // Puts the game together in a run that has just begun: reads what must be sound before the first frame, registers the
 // scenes and loads the first. Both programs and the tests start here. Throws `StartupError`.

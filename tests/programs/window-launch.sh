@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# After an install, the window shows at once in the launch colour, before anything that needs a shader, and the boot
-# picture follows while frames go on being shown.
+# After an install, the window shows at once in the launch colour, before anything that needs a shader, then the launch
+# screen, and the boot picture follows while frames go on being shown.
 source "$(dirname "$0")/common.sh"
 width=360 height=640
 
@@ -24,6 +24,8 @@ first=$(colours first)
 # The middle of the sky, (79, 182, 250) to (122, 104, 232), whichever way the driver rounds it.
 awk 'NF != 3 || $1 < 100 || $1 > 101 || $2 != 143 || $3 != 241 { exit 1 }' <<<"$first" && (($(wc -l <<<"$first") == 1)) ||
     fail "the first frame is not the launch colour alone: $(head -3 <<<"$first")"
-(($(colours early | wc -l) > 100)) || fail "the boot picture did not follow"
+(($(colours picture | wc -l) > 100)) || fail "the launch screen did not follow"
+[[ -s $work/frame.next ]] && (($(colours next | wc -l) > 100)) || fail "the boot picture did not follow the launch screen"
+(($(colours early | wc -l) > 100)) || fail "the game showed no picture after its first seconds"
 read -r _ shown <"$work/frame.early"
 ((shown >= 10)) || fail "only $shown frames in the 2 s after the first"

@@ -7,12 +7,14 @@
 // ".early" added: the longest time from one frame to the next, and how many frames ran meanwhile. A frame ends where
 // the program has taken all the events that wait, whether it showed a picture or, as one that looks the same as the
 // last is not shown, none. The first frame shown whose pixels are not all of one colour gives "SECONDS FLAT_FRAMES" in
-// the name with ".picture" added: when it was shown, and how many frames of one colour came before it. Each file
-// appears whole, so whoever waits for it never reads half a line. With PINDRA_FRAME_SHOTS naming a folder, it also
-// saves the first frame shown, the first picture and the last one shown in the early seconds there as first.ppm,
-// picture.ppm and early.ppm. With PINDRA_FRAME_LOG naming a file, the time at which each frame ends is added to it as
-// a line. With PINDRA_FRAME_COUNT naming a file, it writes "SECONDS SHOWN RAN" there about once a second: the time,
-// and how many frames were shown and run since the first was shown, so that two readings give the frames a second.
+// the name with ".picture" added: when it was shown, and how many frames of one colour came before it; the first
+// frame shown after it that shows something else, as a launch screen gives way to the program's own, gives "SECONDS"
+// in the name with ".next" added. Each file appears whole, so whoever waits for it never reads half a line. With
+// PINDRA_FRAME_SHOTS naming a folder, it also saves the first frame shown, the first picture, the next and the last
+// one shown in the early seconds there as first.ppm, picture.ppm, next.ppm and early.ppm. With PINDRA_FRAME_LOG naming
+// a file, the time at which each frame ends is added to it as a line. With PINDRA_FRAME_COUNT naming a file, it writes
+// "SECONDS SHOWN RAN" there about once a second: the time, and how many frames were shown and run since the first was
+// shown, so that two readings give the frames a second.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
@@ -86,25 +88,39 @@ void Save(const std::vector<unsigned char>& image, const char* name) {
     }
 }
 
-// Whether the frame about to be shown is of one colour, as a window that shows nothing yet is. Rows across its whole
-// height are enough: a picture that any player would call one differs within them.
-bool IsFlat(SDL_Window* window) {
+// Rows across the frame about to be shown, from its whole height: a picture that any player would call another, or
+// one of one colour, differs within them.
+std::vector<unsigned char> SampledRows(SDL_Window* window) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     constexpr int Rows = 16;
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 4);
-    unsigned char first[4] = {};
+    std::vector<unsigned char> rows(static_cast<std::size_t>(width) * 4 * Rows);
     for (int index = 0; index < Rows; ++index) {
-        glReadPixels(0, (height - 1) * index / (Rows - 1), width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-        if (index == 0)
-            std::memcpy(first, row.data(), 3);
-        for (int column = 0; column < width; ++column) {
-            if (std::memcmp(&row[static_cast<std::size_t>(column) * 4], first, 3) != 0)
-                return false;
-        }
+        glReadPixels(0, (height - 1) * index / (Rows - 1), width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &rows[static_cast<std::size_t>(index) * width * 4]);
+    }
+    return rows;
+}
+
+// Whether those rows are of one colour, as a window that shows nothing yet is.
+bool IsFlat(const std::vector<unsigned char>& rows) {
+    for (std::size_t pixel = 0; pixel < rows.size(); pixel += 4) {
+        if (std::memcmp(&rows[pixel], rows.data(), 3) != 0)
+            return false;
     }
     return true;
+}
+
+// Whether they show another picture than those: alpha, which no window shows, aside.
+bool Differ(const std::vector<unsigned char>& rows, const std::vector<unsigned char>& others) {
+    if (rows.size() != others.size())
+        return true;
+    for (std::size_t pixel = 0; pixel < rows.size(); pixel += 4) {
+        if (std::memcmp(&rows[pixel], &others[pixel], 3) != 0)
+            return true;
+    }
+    return false;
 }
 
 void LogFrame(double now) {
@@ -134,6 +150,8 @@ struct Frames {
     int shown = 0;
     int flatCount = 0;
     bool isPictureSeen = false;
+    bool isNextSeen = false;
+    std::vector<unsigned char> pictureRows;
     bool isDone = false;
     double counted = 0;
     std::vector<unsigned char> lastShot;
@@ -144,22 +162,39 @@ struct Frames {
             lastShot = Shot(window);
     }
 
-    // Before the frame is shown, while it can still be read: whether it is the first picture.
-    bool IsFirstPicture(SDL_Window* window) {
-        if (isPictureSeen || !std::getenv("PINDRA_FIRST_FRAME"))
-            return false;
-        if (IsFlat(window)) {
+    // Before the frame is shown, while it can still be read: whether it is the first picture, or the first after it
+    // that shows something else.
+    enum class Kind { Other, FirstPicture, NextPicture };
+    Kind KindOf(SDL_Window* window) {
+        if (isNextSeen || !std::getenv("PINDRA_FIRST_FRAME"))
+            return Kind::Other;
+        std::vector<unsigned char> rows = SampledRows(window);
+        if (isPictureSeen) {
+            if (!Differ(rows, pictureRows))
+                return Kind::Other;
+            isNextSeen = true;
+            pictureRows = {};
+            if (std::getenv("PINDRA_FRAME_SHOTS"))
+                Save(Shot(window), "next");
+            return Kind::NextPicture;
+        }
+        if (IsFlat(rows)) {
             ++flatCount;
-            return false;
+            return Kind::Other;
         }
         isPictureSeen = true;
+        pictureRows = std::move(rows);
         if (std::getenv("PINDRA_FRAME_SHOTS"))
             Save(Shot(window), "picture");
-        return true;
+        return Kind::FirstPicture;
     }
 
-    void NotePicture(double now) const {
-        WriteWhole(std::string(std::getenv("PINDRA_FIRST_FRAME")) + ".picture", "%.9f %d\n", now, flatCount);
+    void NotePicture(Kind kind, double now) const {
+        const std::string path = std::getenv("PINDRA_FIRST_FRAME");
+        if (kind == Kind::FirstPicture)
+            WriteWhole(path + ".picture", "%.9f %d\n", now, flatCount);
+        else if (kind == Kind::NextPicture)
+            WriteWhole(path + ".next", "%.9f\n", now);
     }
 
     void NoteShown(double now) {
@@ -204,11 +239,10 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
     static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
     frames.Shoot(window);
-    const bool isFirstPicture = frames.IsFirstPicture(window);
+    const Frames::Kind kind = frames.KindOf(window);
     real(window);
     const double now = Now();
-    if (isFirstPicture)
-        frames.NotePicture(now);
+    frames.NotePicture(kind, now);
     frames.NoteShown(now);
 }
 

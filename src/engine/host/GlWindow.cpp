@@ -84,6 +84,10 @@ void GlWindow::ShowColor(Color color) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    Show();
+}
+
+void GlWindow::Show() {
     SDL_GL_SwapWindow(Handle());
 }
 

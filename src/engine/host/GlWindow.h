@@ -26,6 +26,8 @@ public:
     // Fills the whole window with one colour and shows it. A clear needs no shader, so it costs next to nothing even
     // before the driver has compiled any.
     void ShowColor(Color color);
+    // Shows what has been drawn.
+    void Show();
 
     // Makes a window that is too tall for its display smaller, keeping its shape.
     void FitDisplay();

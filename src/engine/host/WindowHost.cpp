@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/render/gl/LaunchPicture.h"
 
 #include <SDL.h>
 
@@ -54,18 +55,22 @@ void Rumble(float strength, Seconds duration) {
 
 } // namespace
 
-WindowHost::WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size, Color launchColor)
+WindowHost::WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size,
+                       const LaunchScreen& launch)
     : Host(options),
       _window(GlWindow::Kind::OnDisplay, title, size.value_or(DefaultSize)),
-      _launchColor(launchColor),
       _links(Platform::LinkRequested().Subscribe(OpenLink)) {
     _window.SetMinimumSize(MinimumSize);
     if (!size)
         _window.FitDisplay();
     SetPictureSize(_window.SizeInPixels());
 
-    // As a phone shows its launch screen: the player sees the window at once, and the rest of the start can follow.
-    _window.ShowColor(_launchColor);
+    // As a phone shows its launch screen: the player sees the window at once, then the launch screen, which needs
+    // one small shader, and the rest of the start follows.
+    _window.ShowColor(launch.Middle());
+    DrawLaunchScreen(launch, _window.SizeInPixels());
+    _window.Show();
+    _launchWarmer.Release();
     _renderer.emplace();
 
     // The game plays as well without controllers.
@@ -94,15 +99,15 @@ void WindowHost::Draw() {
     if (const int wanted = Application::Settings().verticalSyncCount; std::exchange(_swapInterval, wanted) != wanted)
         SDL_GL_SetSwapInterval(wanted);
     // After an install, the first picture has the driver compile its shaders from scratch, 25 to 60 ms each. The
-    // launch colour stays until they are ready, so that the window goes on showing frames meanwhile. They are compiled
-    // on other threads, and the picture follows as soon as they are ready rather than at the next frame.
+    // launch screen stays until they are ready, while the game goes on running frames. They are compiled on other
+    // threads, and the picture follows as soon as they are ready rather than at the next frame. The launch screen is
+    // not drawn again meanwhile, as the renderer's state is not its own: a window uncovered in those moments shows
+    // what the system left there until the picture.
     if (!_isPictureShown) {
         _isPictureShown = _renderer->TryDrawFrame(Column()) ||
                           (_renderer->AwaitShaders(NextFrameDue()) && _renderer->TryDrawFrame(Column()));
-        if (!_isPictureShown) {
-            _window.ShowColor(_launchColor);
+        if (!_isPictureShown)
             return;
-        }
     } else if (_isDrawingDue) {
         _renderer->DrawFrameWithoutWaiting(Column()); // What the window showed may be lost.
     } else if (!_renderer->DrawFrameIfChanged(Column())) {

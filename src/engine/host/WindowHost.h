@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/host/GlWindow.h"
 #include "engine/host/Host.h"
+#include "engine/render/gl/LaunchPicture.h"
+#include "engine/render/gl/LaunchScreenWarmer.h"
 
 #include <chrono>
 #include <optional>
@@ -18,8 +20,10 @@ public:
     static constexpr glm::ivec2 MinimumSize{360, 640};
 
     // Without a size, the window has the default one, or less on a small display, but never less than the minimum.
-    // It shows the launch colour at once, and until the game's first picture is ready. Throws `StartupError`.
-    WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size, Color launchColor);
+    // It shows the launch screen's colour at once, then the launch screen until the game's first picture is ready.
+    // Throws `StartupError`.
+    WindowHost(const RunOptions& options, const char* title, std::optional<glm::ivec2> size,
+               const LaunchScreen& launch);
 
     // Until the window is closed or the game quits.
     void Run();
@@ -34,8 +38,8 @@ private:
     Clock::time_point NextFrameDue() const;
     Vec2 MouseToScreen(int x, int y) const;
 
+    LaunchScreenWarmer _launchWarmer; // Before the window, which it waits on the least.
     GlWindow _window;
-    Color _launchColor;
     std::optional<Renderer> _renderer; // Made once the window shows, as it takes a while.
     Subscription _links;
     Subscription _rumble;

@@ -88,7 +88,8 @@ public:
     // Returns once all that was asked for has been drawn.
     void Finish();
 
-    Snapshot ReadPixels(const Viewport& area);
+    // Of whatever context is current.
+    static Snapshot ReadPixels(const Viewport& area);
 
     // For tests of the frames where the driver refuses the context of the thread that compiles shaders for
     // `TryDrawFrame`: as it is made, or once that thread tries to use it. Holds until the run ends.

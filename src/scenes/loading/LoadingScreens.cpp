@@ -14,8 +14,11 @@ namespace {
 
 using BarBehaviour = UIPreLoadingScreen::BehaviourTypeOnEnable;
 
+constexpr char Logo[] = "brand/logo";
+constexpr Vec2 LogoPlace{0.5f, 0.6f};
+
 void AddLogo(SceneObject& parent) {
-    AddPicture(parent, "brand/logo").On({0.5f, 0.6f});
+    AddPicture(parent, Logo).On(LogoPlace);
 }
 
 Node<> AddCaptionPlace(SceneObject& parent) {
@@ -37,6 +40,10 @@ void AddBootPicture(SceneObject& parent, BarBehaviour behaviour) {
 void BuildBootCanvas(SceneObject& canvas) {
     canvas.AddComponent<Canvas>();
     AddBootPicture(canvas, BarBehaviour::Loading);
+}
+
+LaunchScreen BootLaunchScreen() {
+    return {.top = Backdrops::Sky.top, .bottom = Backdrops::Sky.bottom, .picture = Logo, .place = LogoPlace};
 }
 
 ScreenTemplate DeclarePreLoadingScreen() {

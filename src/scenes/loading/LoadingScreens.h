@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/LaunchPicture.h"
 #include "framework/ui/UI.h"
 
 namespace pindra::scenes {
@@ -11,5 +12,9 @@ void BuildBootCanvas(SceneObject& canvas);
 ScreenTemplate DeclarePreLoadingScreen();
 
 ScreenTemplate DeclareLoadingScreen();
+
+// What the window shows from the moment it opens until the boot picture is ready: its sky and its logo, where the boot
+// picture has them.
+LaunchScreen BootLaunchScreen();
 
 } // namespace pindra::scenes
