@@ -70,6 +70,7 @@ struct State {
 };
 
 RunLocal<State> state;
+RunLocal<Event<Key>> keyWentDown;
 
 } // namespace
 
@@ -103,6 +104,10 @@ bool WentDown(Key key) {
 
 bool IsHeld(Key key) {
     return state->heldKeys[static_cast<std::size_t>(key)];
+}
+
+Event<Key>& KeyWentDown() {
+    return *keyWentDown;
 }
 
 std::string_view TypedText() {
@@ -156,6 +161,11 @@ void ApplyQueued() {
     input.delta = wasHeld ? input.position - lastPosition : Vec2(0);
     if (wasHeld && input.isHeld)
         input.phase = input.delta == Vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved;
+
+    for (std::size_t key = 0; key < input.pressedKeys.size(); ++key) {
+        if (input.pressedKeys[key])
+            keyWentDown->Raise(static_cast<Key>(key));
+    }
 }
 
 } // namespace pindra::engine::Input

@@ -5,6 +5,7 @@
 // a tap is seen as a frame down and a frame up, each at its own position, however fast it was.
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 #include <string>
@@ -57,6 +58,9 @@ bool WentUp();
 // A key that repeats goes down again each time.
 bool WentDown(Key key);
 bool IsHeld(Key key);
+// Raised for each key that goes down, as the frame takes its input: for what listens to keys and is too numerous to
+// ask every frame.
+Event<Key>& KeyWentDown();
 
 // UTF-8, good for this frame.
 std::string_view TypedText();

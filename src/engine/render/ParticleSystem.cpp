@@ -48,6 +48,7 @@ void ParticleSystem::ReserveParticles() {
 }
 
 void ParticleSystem::Emit(int count) {
+    ResumeStep(LateFrame);
     const int colorCount = static_cast<int>(_settings.colors.size());
     for (int i = 0; i < count; ++i) {
         const FloatRange half{-0.5f, 0.5f};
@@ -68,8 +69,12 @@ void ParticleSystem::OnLateFrame() {
     MoveParticles(Time::DeltaSeconds());
     if (_isEmitting)
         ContinueRound(Time::DeltaSeconds());
-    if (_settings.destroysObjectWhenDone && _hasPlayed && !IsPlaying())
+    if (IsPlaying())
+        return;
+    if (_settings.destroysObjectWhenDone && _hasPlayed)
         Object().Destroy();
+    else
+        PauseStep(LateFrame); // Until it emits again: a board holds an idle effect on every plate.
 }
 
 void ParticleSystem::MoveParticles(float deltaSeconds) {

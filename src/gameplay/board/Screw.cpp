@@ -27,12 +27,17 @@ Tween Screw::MoveStud(float y) {
     return Tweens::LocalMove(stud, {stud.LocalPosition().x, y, stud.LocalPosition().z}, 0.1s).WithEase(Ease::Linear);
 }
 
-void Screw::OnFrame() {
+// The developer keys. Told of a key, rather than asking each frame, a board of many screws costs nothing at rest.
+void Screw::OnEnable() {
+    Input::KeyWentDown().Subscribe(WhileEnabled(), [this](Key key) { OnKey(key); });
+}
+
+void Screw::OnKey(Key key) {
     if (!Application::IsDevelopmentBuild())
         return;
-    if (Input::WentDown(Key::A))
+    if (key == Key::A)
         StudShow();
-    if (Input::WentDown(Key::S))
+    if (key == Key::S)
         StudHide();
 }
 

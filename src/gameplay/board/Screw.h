@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
@@ -25,7 +26,8 @@ public:
     void StudHide();
 
 private:
-    void OnFrame() override;
+    void OnEnable() override;
+    void OnKey(Key key);
     Tween MoveStud(float y);
 
     Parts _parts;

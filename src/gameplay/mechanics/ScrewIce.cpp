@@ -44,9 +44,12 @@ void ScrewIce::BreakNext() {
         _icePeaces[_next++]->Break();
 }
 
-void ScrewIce::OnFrame() {
-    if (Application::IsDevelopmentBuild() && Input::WentDown(Key::S))
-        BreakNext();
+// Its developer key, as a screw has them.
+void ScrewIce::OnEnable() {
+    Input::KeyWentDown().Subscribe(WhileEnabled(), [this](Key key) {
+        if (Application::IsDevelopmentBuild() && key == Key::S)
+            BreakNext();
+    });
 }
 
 } // namespace pindra::gameplay

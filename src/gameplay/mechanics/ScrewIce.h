@@ -38,7 +38,7 @@ public:
     void SetPartCount(int /*currentPartCount*/, int /*totalPartCount*/) { BreakNext(); }
 
 private:
-    void OnFrame() override;
+    void OnEnable() override;
     void BreakNext();
 
     std::vector<Ref<IcePeace>> _icePeaces;

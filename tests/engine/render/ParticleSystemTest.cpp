@@ -25,15 +25,20 @@ TEST_F(ParticleSystemTest, ABurstWaitsForPlayAndTakesItsObjectAlongWhenItIsOver)
     EXPECT_FALSE(particles);
 }
 
-TEST_F(ParticleSystemTest, ALoopKeepsItsRateUntilItIsStopped) {
+// An idle system costs no frame hook, and comes back to life when played again.
+TEST_F(ParticleSystemTest, ALoopKeepsItsRateUntilItIsStoppedAndAgainOncePlayed) {
     ParticleSystem& particles = Add({.rate = 20, .loops = true, .lifetime = {0.5f}});
-    RunFor(3s);
-    EXPECT_NEAR(particles.ParticleCount(), 10, 1);
+    for (int round = 0; round < 2; ++round) {
+        RunFor(3s);
+        EXPECT_NEAR(particles.ParticleCount(), 10, 1) << round;
 
-    particles.Stop();
-    EXPECT_TRUE(particles.IsPlaying());
-    RunFor(0.6s);
-    EXPECT_FALSE(particles.IsPlaying());
+        particles.Stop();
+        EXPECT_TRUE(particles.IsPlaying());
+        RunFor(0.6s);
+        EXPECT_FALSE(particles.IsPlaying());
+        RunFor(1s);
+        particles.Play();
+    }
 }
 
 TEST_F(ParticleSystemTest, ATrailStartsWhereItsObjectWasPlacedAndStaysThere) {
