@@ -258,12 +258,13 @@ std::size_t BackdropPicture::Kept::SameHead(const DrawList& list, const Viewport
 std::size_t BackdropPicture::Kept::SameFrom(const DrawList& list, std::size_t from, std::size_t end) const {
     // Where both lay their shapes out alike, as a board that stays still does, a run of them is compared at once:
     // shape by shape, a board of thousands cost a millisecond a frame. Only where the run differs is it gone through
-    // shape by shape, to find the first that does.
+    // shape by shape, to find the first that does; runs are short enough that this costs little more.
+    constexpr std::size_t MostInRun = 64;
     const std::span<const DrawShape> shapes = list.Shapes();
     std::size_t index = from;
     while (index < end) {
         std::size_t runEnd = index;
-        while (runEnd < end && IsLaidOutAlike(shapes[runEnd], _shapes[runEnd]))
+        while (runEnd < std::min(end, index + MostInRun) && IsLaidOutAlike(shapes[runEnd], _shapes[runEnd]))
             ++runEnd;
         if (runEnd > index && IsSameRun(list, index, runEnd)) {
             index = runEnd;
