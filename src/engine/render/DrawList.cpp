@@ -112,6 +112,11 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
                            [first](std::uint32_t index) { return first + index; });
 }
 
+std::size_t DrawList::IndicesBefore(const DrawBatch& batch, std::size_t shape) const {
+    const auto after = std::ranges::lower_bound(batch.shapes, shape);
+    return after == batch.shapes.end() ? batch.indices.size() : _shapes[*after].firstIndex;
+}
+
 DrawBatch& DrawList::BatchFor(const DrawState& state, const Rect& covered) {
     DrawPass& pass = _passes.back();
     const std::size_t first = std::max(pass.firstBatch, _backdrop ? _backdrop->batchCount : 0);

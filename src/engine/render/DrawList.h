@@ -114,6 +114,8 @@ public:
     }
     // In the order they were added.
     const std::vector<DrawShape>& Shapes() const { return _shapes; }
+    // How many of the batch's indices are those of shapes before that one: the first, as it has them in this order.
+    std::size_t IndicesBefore(const DrawBatch& batch, std::size_t shape) const;
 
 private:
     DrawBatch& BatchFor(const DrawState& state, const Rect& covered);

@@ -81,8 +81,8 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
     // copy all of their vertices each frame.
     _isLastPictured = way == Way::NewPicture || way == Way::NewPart || (way == Way::OverPicture && _changes.empty());
     if (!_isLastPictured) {
-        // Over the same part as the frame before, the last frame's shapes of that part were the same as these, and
-        // need not be copied again: a board of thousands of shapes would copy all of their vertices each frame.
+        // Over the same part as the frame before, both frames showed that part as the picture has it, so the last
+        // frame's copy of it still holds: only what lies over it is copied, as a plate falls on a deep board.
         _last.Keep(list, column, textureChanges, way == Way::OverPart && _isLastOverPart ? _partEnd : 0);
     }
     _isLastOverPart = way == Way::OverPart;
@@ -365,19 +365,13 @@ void BackdropPicture::Kept::Keep(const DrawList& list, const Viewport& column, s
     _batches.resize(end.batchCount);
     for (std::size_t index = 0; index < end.batchCount; ++index) {
         const DrawBatch& batch = list.Batches()[index];
-        _batches[index].Keep(batch, from == 0 ? 0 : IndicesBefore(list, batch, from));
+        _batches[index].Keep(batch, list.IndicesBefore(batch, from));
         _batches[index].pass = PassOf(list.Passes(), index);
     }
 
     _passes.clear();
     for (const DrawPass& pass : std::span(list.Passes()).first(end.pass + 1))
         _passes.push_back({pass.worldToClip, pass.clearColor});
-}
-
-std::size_t BackdropPicture::Kept::IndicesBefore(const DrawList& list, const DrawBatch& batch, std::size_t shape) {
-    // Its shapes come in the list's order, so those before the number have the first of its indices.
-    const auto after = std::ranges::lower_bound(batch.shapes, shape);
-    return after == batch.shapes.end() ? batch.indices.size() : list.Shapes()[*after].firstIndex;
 }
 
 void BackdropPicture::AddChange(const Rect& box, const Viewport& column) {

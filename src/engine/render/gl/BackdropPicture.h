@@ -85,8 +85,6 @@ private:
             std::optional<Color> clearColor;
         };
 
-        // How many of the batch's indices belong to the list's shapes before that one.
-        static std::size_t IndicesBefore(const DrawList& list, const DrawBatch& batch, std::size_t shape);
         bool IsComparable(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
         bool IsSameShape(const DrawList& list, const DrawShape& shape, const DrawShape& kept) const;
         // How many of the list's shapes from that one on, up to `end`, are the same as the kept ones in the same

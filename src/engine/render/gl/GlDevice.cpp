@@ -70,13 +70,6 @@ bool IsSeenWithin(std::span<const DrawVertex> vertices, std::span<const std::uin
     return box.max.x >= area.min.x && box.min.x <= area.max.x && box.max.y >= area.min.y && box.min.y <= area.max.y;
 }
 
-// Where the indices of a batch's shapes before the number end: its shapes come in the list's order, so those are the
-// first of its indices.
-std::size_t SplitOf(const DrawList& list, const DrawBatch& batch, std::size_t shape) {
-    const auto after = std::ranges::lower_bound(batch.shapes, shape);
-    return after == batch.shapes.end() ? batch.indices.size() : list.Shapes()[*after].firstIndex;
-}
-
 } // namespace
 
 GlDevice::GlDevice() {
@@ -359,7 +352,7 @@ int GlDevice::DrawSplit(const DrawList& list, bool isBefore, const Viewport& col
         if (isBefore)
             BeginPass(pass, batches, column);
         for (const DrawBatch& batch : batches) {
-            const std::size_t split = SplitOf(list, batch, partEnd);
+            const std::size_t split = list.IndicesBefore(batch, partEnd);
             const std::size_t first = isBefore ? 0 : split;
             const std::size_t count = isBefore ? split : batch.indices.size() - split;
             if (count > 0 && Prepare(batch.state, pass.worldToClip, column)) {
@@ -453,7 +446,7 @@ void GlDevice::UploadOverPart(const DrawList& list) {
         const DrawBatch& batch = list.Batches()[index];
         std::size_t split = 0;
         if (index < backdrop.batchCount)
-            split = SplitOf(list, batch, partEnd);
+            split = list.IndicesBefore(batch, partEnd);
         if (split < batch.indices.size()) {
             _indices.clear();
             std::ranges::transform(std::span(batch.indices).subspan(split), std::back_inserter(_indices),
