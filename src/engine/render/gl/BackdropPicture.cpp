@@ -303,7 +303,8 @@ bool BackdropPicture::Kept::IsSameRun(const DrawList& list, std::size_t begin, s
     // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
     const std::size_t firstVertex = shapes.front().firstVertex;
     const std::size_t vertexCount = shapes.back().firstVertex + shapes.back().vertexCount - firstVertex;
-    if (std::memcmp(&list.Vertices()[firstVertex], &_vertices[firstVertex], vertexCount * sizeof(DrawVertex)) != 0)
+    if (std::memcmp(list.Vertices().data() + firstVertex, _vertices.data() + firstVertex,
+                    vertexCount * sizeof(DrawVertex)) != 0)
         return false;
     return std::ranges::all_of(shapes, [&](const DrawShape& shape) {
         return std::memcmp(&list.Batches()[shape.batch].indices[shape.firstIndex],
