@@ -19,14 +19,13 @@ bool IsSame(const DrawState& a, const DrawState& b) {
 
 // In pixels. In perspective, the box around the corners of the mesh's bounds as they are seen, or all of the screen
 // when one of them lies behind the eye.
-Rect ScreenBox(const Mesh& mesh, const Mat4& localToClip) {
+Rect ScreenBox(const Bounds& local, const Mat4& localToClip) {
     const Rect screen{{0, 0}, Screen::Size()};
     const Vec2 half = screen.Centre();
     if (glm::row(localToClip, 3) == Vec4(0, 0, 0, 1)) {
-        const Bounds clip = mesh.LocalBounds().Transformed(localToClip);
+        const Bounds clip = local.Transformed(localToClip);
         return screen.Intersection({(Vec2(clip.min) + 1.0f) * half, (Vec2(clip.max) + 1.0f) * half});
     }
-    const Bounds local = mesh.LocalBounds();
     Rect box{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
@@ -69,36 +68,53 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
     if (mesh.indices.empty() || (tint.a <= 0 && state.material->Blending() != Blend::Opaque))
         return;
 
-    Rect covered = ScreenBox(mesh, _passes.back().worldToClip * transform);
+    // The vertices go in first, in the same pass that finds the mesh's bounds, since reading each mesh twice was a
+    // good part of composing a busy board; they are taken back when the shape cannot show.
+    const std::size_t firstVertex = _vertices.size();
+    _vertices.resize(firstVertex + mesh.vertices.size());
+    DrawVertex* written = _vertices.data() + firstVertex;
+    Bounds local = mesh.vertices.empty() ? Bounds{} : Bounds{mesh.vertices[0].position, mesh.vertices[0].position};
+    const glm::mat3 normalTransform = NormalTransform(transform);
+    const Vec2 uvSize = uvRect.Size();
+    for (const Vertex& vertex : mesh.vertices) {
+        local.Include(vertex.position);
+        *written++ = {.position = transform * Vec4(vertex.position, 1),
+                      .normal = normalTransform * vertex.normal,
+                      .local = vertex.position,
+                      .uv = uvRect.min + vertex.uv * uvSize,
+                      .color = vertex.color * tint};
+    }
+
+    Rect covered = ScreenBox(local, _passes.back().worldToClip * transform);
     if (state.clip) {
         const Rect inside = covered.Intersection(*state.clip);
         if (inside == covered)
             state.clip.reset();
         covered = inside;
     }
-    if (covered.IsEmpty())
+    if (covered.IsEmpty()) {
+        _vertices.resize(firstVertex);
         return;
+    }
 
     DrawBatch& batch = BatchFor(state, covered);
     batch.shapes.push_back(static_cast<std::uint32_t>(_shapes.size()));
-    const auto firstVertex = static_cast<std::uint32_t>(_vertices.size());
+    const auto first = static_cast<std::uint32_t>(firstVertex);
+    const std::size_t firstIndex = batch.indices.size();
     _shapes.push_back({.batch = static_cast<std::size_t>(&batch - _batches.data()),
-                       .firstVertex = firstVertex,
+                       .firstVertex = first,
                        .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
-                       .firstIndex = static_cast<std::uint32_t>(batch.indices.size()),
+                       .firstIndex = static_cast<std::uint32_t>(firstIndex),
                        .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
                        .covered = covered});
-    for (const std::uint32_t index : mesh.indices)
-        batch.indices.push_back(firstVertex + index);
+    batch.indices.resize(firstIndex + mesh.indices.size());
+    std::ranges::transform(mesh.indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [first](std::uint32_t index) { return first + index; });
+}
 
-    const glm::mat3 normalTransform = NormalTransform(transform);
-    for (const Vertex& vertex : mesh.vertices) {
-        _vertices.push_back({.position = transform * Vec4(vertex.position, 1),
-                             .normal = normalTransform * vertex.normal,
-                             .local = vertex.position,
-                             .uv = uvRect.min + vertex.uv * uvRect.Size(),
-                             .color = vertex.color * tint});
-    }
+std::size_t DrawList::IndicesBefore(const DrawBatch& batch, std::size_t shape) const {
+    const auto after = std::ranges::lower_bound(batch.shapes, shape);
+    return after == batch.shapes.end() ? batch.indices.size() : _shapes[*after].firstIndex;
 }
 
 DrawBatch& DrawList::BatchFor(const DrawState& state, const Rect& covered) {

@@ -59,11 +59,13 @@ struct KeptBatch {
     std::optional<Rect> clip;
     std::vector<std::uint32_t> indices;
 
-    void Keep(const DrawBatch& batch) {
+    // Its indices from that one on, where those before are kept already.
+    void Keep(const DrawBatch& batch, std::size_t from = 0) {
         material = *batch.state.material;
         texture = batch.state.texture;
         clip = batch.state.clip;
-        indices = batch.indices;
+        indices.resize(from);
+        indices.insert(indices.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(from), batch.indices.end());
     }
 
     // Drawn with the same effect, whatever its indices.
@@ -112,6 +114,8 @@ public:
     }
     // In the order they were added.
     const std::vector<DrawShape>& Shapes() const { return _shapes; }
+    // How many of the batch's indices are those of shapes before that one: the first, as it has them in this order.
+    std::size_t IndicesBefore(const DrawBatch& batch, std::size_t shape) const;
 
 private:
     DrawBatch& BatchFor(const DrawState& state, const Rect& covered);

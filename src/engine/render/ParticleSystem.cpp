@@ -119,6 +119,9 @@ Bounds ParticleSystem::LocalBounds() const {
 }
 
 void ParticleSystem::Paint(Painter& painter, Color tint) const {
+    // Most of a board's systems are idle, and finding which way the camera faces one costs a walk up its parents.
+    if (_particles.empty())
+        return;
     const Quat facing = glm::inverse(Object().Rotation()) * painter.Facing();
     const Vec2 halfShape = _settings.sprite.Size() / _settings.sprite.Size().x / 2.0f;
 

@@ -279,6 +279,24 @@ TEST_F(RendererTest, WhatMovesOverManyLayersIsDrawnOverAPictureOfTheLayersUnderI
         drawCalls();
     }
     EXPECT_EQ(drawCalls(), 3) << "the picture of the nine, the tenth layer, and the yellow";
+
+    // What lies over the layers may gain and lose shapes, and batches with them, from one frame to the next; the
+    // frame that stays as the one before still has the picture made of all of it again.
+    Material blue;
+    blue.SetColor(Blue.WithAlpha(0.5f));
+    MeshRenderer& marker = AddSquare({1, 2, 0}, Color::White(), blue);
+    marker.SetSortingOrder(2);
+    marker.SetEnabled(false);
+    moving.Object().SetPosition({-0.5f, -1.5f, 0});
+    EXPECT_EQ(drawCalls(), 3) << "a picture is made of the ten layers, and shown, and the yellow drawn over it";
+    for (const float y : {-1.0f, -0.5f, 0.0f}) {
+        moving.Object().SetPosition({-0.5f, y, 0});
+        marker.SetEnabled(!marker.IsEnabled());
+        EXPECT_EQ(drawCalls(), marker.IsEnabled() ? 3 : 2)
+            << "the picture, the yellow, and the blue if it shows, at " << y;
+    }
+    EXPECT_EQ(drawCalls(), 4) << "it stayed, and the picture is made of the layers, the yellow and the blue";
+    EXPECT_EQ(drawCalls(), 1);
 }
 
 // A window shows the last frame again rather than draw one that would look the same: whatever changes a pixel, and

@@ -80,8 +80,12 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
     // A frame that the picture shows as it is need not be kept twice: a still board of thousands of shapes would
     // copy all of their vertices each frame.
     _isLastPictured = way == Way::NewPicture || way == Way::NewPart || (way == Way::OverPicture && _changes.empty());
-    if (!_isLastPictured)
-        _last.Keep(list, column, textureChanges);
+    if (!_isLastPictured) {
+        // Over the same part as the frame before, both frames showed that part as the picture has it, so the last
+        // frame's copy of it still holds: only what lies over it is copied, as a plate falls on a deep board.
+        _last.Keep(list, column, textureChanges, way == Way::OverPart && _isLastOverPart ? _partEnd : 0);
+    }
+    _isLastOverPart = way == Way::OverPart;
     _isDrawn = way != Way::Whole;
     if (!_isDrawn)
         _pictured.Forget();
@@ -152,9 +156,7 @@ bool BackdropPicture::Kept::AddChanges(const DrawList& list, const Viewport& col
     // same at the same place from the start and from the end, and the few between are matched by what they hold.
     const std::span<const DrawShape> shapes(list.Shapes().data(), list.Backdrop()->shapeCount);
     const std::span<const DrawShape> kept = _shapes;
-    std::size_t head = 0;
-    while (head < std::min(shapes.size(), kept.size()) && IsSameShape(list, shapes[head], kept[head]))
-        ++head;
+    const std::size_t head = SameFrom(list, 0, std::min(shapes.size(), kept.size()));
     std::size_t tail = 0;
     while (tail < std::min(shapes.size(), kept.size()) - head &&
            IsSameShape(list, shapes[shapes.size() - 1 - tail], kept[kept.size() - 1 - tail]))
@@ -235,31 +237,80 @@ std::uint64_t BackdropPicture::Kept::Digest(const DrawShape& shape, std::span<co
 
 bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
                                    std::size_t from) const {
-    const std::span<const DrawShape> shapes(list.Shapes().data(), list.Backdrop()->shapeCount);
-    return IsComparable(list, column, textureChanges) && shapes.size() == _shapes.size() && from <= shapes.size() &&
-           std::ranges::equal(
-               shapes.subspan(from), std::span(_shapes).subspan(from),
-               [&](const DrawShape& shape, const DrawShape& kept) { return IsSameShape(list, shape, kept); });
+    const std::size_t count = list.Backdrop()->shapeCount;
+    return IsComparable(list, column, textureChanges) && count == _shapes.size() && from <= count &&
+           SameFrom(list, from, count) == count;
 }
 
 bool BackdropPicture::Kept::IsSamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
                                        std::size_t partEnd) const {
     return IsComparable(list, column, textureChanges) && partEnd <= _shapes.size() &&
-           partEnd <= list.Backdrop()->shapeCount &&
-           std::ranges::equal(
-               std::span(list.Shapes()).first(partEnd), std::span(_shapes).first(partEnd),
-               [&](const DrawShape& shape, const DrawShape& kept) { return IsSameShape(list, shape, kept); });
+           partEnd <= list.Backdrop()->shapeCount && SameFrom(list, 0, partEnd) == partEnd;
 }
 
 std::size_t BackdropPicture::Kept::SameHead(const DrawList& list, const Viewport& column,
                                             std::uint64_t textureChanges) const {
     if (!IsComparable(list, column, textureChanges))
         return 0;
-    const std::size_t most = std::min<std::size_t>(list.Backdrop()->shapeCount, _shapes.size());
-    std::size_t head = 0;
-    while (head < most && IsSameShape(list, list.Shapes()[head], _shapes[head]))
-        ++head;
-    return head;
+    return SameFrom(list, 0, std::min<std::size_t>(list.Backdrop()->shapeCount, _shapes.size()));
+}
+
+std::size_t BackdropPicture::Kept::SameFrom(const DrawList& list, std::size_t from, std::size_t end) const {
+    // Where both lay their shapes out alike, as a board that stays still does, a run of them is compared at once:
+    // shape by shape, a board of thousands cost a millisecond a frame. Only where the run differs is it gone through
+    // shape by shape, to find the first that does; runs are short enough that this costs little more.
+    constexpr std::size_t MostInRun = 64;
+    const std::span<const DrawShape> shapes = list.Shapes();
+    std::size_t index = from;
+    while (index < end) {
+        std::size_t runEnd = index;
+        while (runEnd < std::min(end, index + MostInRun) && IsLaidOutAlike(shapes[runEnd], _shapes[runEnd]))
+            ++runEnd;
+        if (runEnd > index && IsSameRun(list, index, runEnd)) {
+            index = runEnd;
+            continue;
+        }
+        for (const std::size_t stop = std::max(runEnd, index + 1); index < stop; ++index) {
+            if (!IsSameShape(list, shapes[index], _shapes[index]))
+                return index;
+        }
+    }
+    return end;
+}
+
+bool BackdropPicture::Kept::IsLaidOutAlike(const DrawShape& shape, const DrawShape& kept) {
+    return shape.batch == kept.batch && shape.firstVertex == kept.firstVertex &&
+           shape.vertexCount == kept.vertexCount && shape.firstIndex == kept.firstIndex &&
+           shape.indexCount == kept.indexCount && shape.covered == kept.covered;
+}
+
+bool BackdropPicture::Kept::IsSameRun(const DrawList& list, std::size_t begin, std::size_t end) const {
+    // Each batch's state once, rather than once for each of its shapes.
+    const auto shapes = std::span(list.Shapes()).subspan(begin, end - begin);
+    _checkedBatches.assign(_batches.size(), false);
+    for (const DrawShape& shape : shapes) {
+        if (shape.batch >= _batches.size())
+            return false;
+        if (!_checkedBatches[shape.batch]) {
+            const Batch& kept = _batches[shape.batch];
+            if (!kept.HasSameState(list.Batches()[shape.batch]) || PassOf(list.Passes(), shape.batch) != kept.pass)
+                return false;
+            _checkedBatches[shape.batch] = true;
+        }
+    }
+
+    // Their vertices lie one after another in both. Laid out alike, the indices are the same where their numbers are.
+    // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
+    const std::size_t firstVertex = shapes.front().firstVertex;
+    const std::size_t vertexCount = shapes.back().firstVertex + shapes.back().vertexCount - firstVertex;
+    if (std::memcmp(list.Vertices().data() + firstVertex, _vertices.data() + firstVertex,
+                    vertexCount * sizeof(DrawVertex)) != 0)
+        return false;
+    return std::ranges::all_of(shapes, [&](const DrawShape& shape) {
+        return std::memcmp(&list.Batches()[shape.batch].indices[shape.firstIndex],
+                           &_batches[shape.batch].indices[shape.firstIndex],
+                           shape.indexCount * sizeof(std::uint32_t)) == 0;
+    });
 }
 
 bool BackdropPicture::Kept::IsComparable(const DrawList& list, const Viewport& column,
@@ -291,18 +342,31 @@ bool BackdropPicture::Kept::IsSameShape(const DrawList& list, const DrawShape& s
     });
 }
 
-void BackdropPicture::Kept::Keep(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
+void BackdropPicture::Kept::Keep(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                                 std::size_t from) {
     const BackdropEnd& end = *list.Backdrop();
+    const auto head = std::span(list.Shapes()).first(std::min(from, end.shapeCount));
+    const bool isHeadKept = _isKept && head.size() <= _shapes.size() &&
+                            std::ranges::equal(head, std::span(_shapes).first(head.size()), IsLaidOutAlike);
+    from = isHeadKept ? head.size() : 0;
     _isKept = true;
     _size = {column.width, column.height};
     _textureChanges = textureChanges;
-    _vertices.assign(list.Vertices().begin(), list.Vertices().begin() + end.vertexCount);
-    _shapes.assign(list.Shapes().begin(), list.Shapes().begin() + end.shapeCount);
 
-    // Into what was kept before, whose memory serves again.
+    // What comes from `from` on; the rest stays as it is, into memory that serves again.
+    const std::size_t firstVertex = from < end.shapeCount ? list.Shapes()[from].firstVertex : end.vertexCount;
+    _vertices.resize(end.vertexCount);
+    std::copy(list.Vertices().begin() + static_cast<std::ptrdiff_t>(firstVertex),
+              list.Vertices().begin() + static_cast<std::ptrdiff_t>(end.vertexCount),
+              _vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
+    _shapes.resize(end.shapeCount);
+    std::copy(list.Shapes().begin() + static_cast<std::ptrdiff_t>(from),
+              list.Shapes().begin() + static_cast<std::ptrdiff_t>(end.shapeCount),
+              _shapes.begin() + static_cast<std::ptrdiff_t>(from));
     _batches.resize(end.batchCount);
     for (std::size_t index = 0; index < end.batchCount; ++index) {
-        _batches[index].Keep(list.Batches()[index]);
+        const DrawBatch& batch = list.Batches()[index];
+        _batches[index].Keep(batch, list.IndicesBefore(batch, from));
         _batches[index].pass = PassOf(list.Passes(), index);
     }
 

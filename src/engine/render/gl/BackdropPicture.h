@@ -71,7 +71,8 @@ private:
         // How many of the list's first shapes are the same as those kept; none where the two cannot be compared.
         std::size_t SameHead(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
         std::size_t ShapeCount() const { return _shapes.size(); }
-        void Keep(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
+        // From that shape on, where the kept ones before it are the same as the list's, laid out alike; else all.
+        void Keep(const DrawList& list, const Viewport& column, std::uint64_t textureChanges, std::size_t from = 0);
         void Forget() { _isKept = false; }
 
     private:
@@ -86,6 +87,13 @@ private:
 
         bool IsComparable(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
         bool IsSameShape(const DrawList& list, const DrawShape& shape, const DrawShape& kept) const;
+        // How many of the list's shapes from that one on, up to `end`, are the same as the kept ones in the same
+        // places.
+        std::size_t SameFrom(const DrawList& list, std::size_t from, std::size_t end) const;
+        // With the same batch, the same numbers of vertices and indices where the other's lie, and the same box.
+        static bool IsLaidOutAlike(const DrawShape& shape, const DrawShape& kept);
+        // Whether those shapes, laid out alike, are the same.
+        bool IsSameRun(const DrawList& list, std::size_t begin, std::size_t end) const;
         // Pairs each of the list's shapes with the first kept one that is the same and not yet taken, then keeps the
         // longest run of those pairs whose kept shapes come in order. Greedy: where the same shape is drawn several
         // times, another pairing might keep more in order, and those left out are only drawn anew.
@@ -101,6 +109,7 @@ private:
         std::vector<Batch> _batches;
         std::vector<Pass> _passes;
         std::vector<DrawShape> _shapes;
+        mutable std::vector<bool> _checkedBatches; // Room for `IsSameRun`, kept for its memory.
     };
 
     // Joins the box, made whole pixels and a pixel larger for the edges that blend, to the areas that it overlaps.
@@ -116,6 +125,7 @@ private:
     Kept _pictured; // The backdrop that the picture shows.
     Kept _last; // The last frame's: a frame that changed little since it will likely stay so, and is worth a picture.
     bool _isLastPictured = false; // Then the last frame's is `_pictured`, and `_last` is out of date.
+    bool _isLastOverPart = false; // Then `_last` holds the picture's part as it is.
     bool _isDrawn = false;
     std::size_t _partEnd = 0;
     std::vector<Rect> _changes;

@@ -70,13 +70,6 @@ bool IsSeenWithin(std::span<const DrawVertex> vertices, std::span<const std::uin
     return box.max.x >= area.min.x && box.min.x <= area.max.x && box.max.y >= area.min.y && box.min.y <= area.max.y;
 }
 
-// Where the indices of a batch's shapes before the number end: its shapes come in the list's order, so those are the
-// first of its indices.
-std::size_t SplitOf(const DrawList& list, const DrawBatch& batch, std::size_t shape) {
-    const auto after = std::ranges::lower_bound(batch.shapes, shape);
-    return after == batch.shapes.end() ? batch.indices.size() : list.Shapes()[*after].firstIndex;
-}
-
 } // namespace
 
 GlDevice::GlDevice() {
@@ -359,7 +352,7 @@ int GlDevice::DrawSplit(const DrawList& list, bool isBefore, const Viewport& col
         if (isBefore)
             BeginPass(pass, batches, column);
         for (const DrawBatch& batch : batches) {
-            const std::size_t split = SplitOf(list, batch, partEnd);
+            const std::size_t split = list.IndicesBefore(batch, partEnd);
             const std::size_t first = isBefore ? 0 : split;
             const std::size_t count = isBefore ? split : batch.indices.size() - split;
             if (count > 0 && Prepare(batch.state, pass.worldToClip, column)) {
@@ -435,17 +428,13 @@ void GlDevice::Upload(const DrawList& list) {
 }
 
 void GlDevice::UploadOverPart(const DrawList& list) {
-    // Only what lies over the part is drawn: the rest of the buffers is left as room, so that what is drawn lies where
-    // `DrawSplit` and `DrawPart` look for it.
+    // Only what lies over the part is drawn. Its vertices alone are uploaded, and its indices lessened to match, while
+    // the rest of the index buffer is left as room, so that what is drawn lies where `DrawSplit` and `DrawPart` look
+    // for it: room for the vertices of a deep board cost more than all that lies over its part.
     const BackdropEnd& backdrop = *list.Backdrop();
     const std::size_t partEnd = _backdrop.PartEnd();
-    const std::size_t firstVertex = list.Shapes()[partEnd].firstVertex;
-    const std::size_t vertexSize = sizeof(DrawVertex);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * vertexSize), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(firstVertex * vertexSize),
-                    static_cast<GLsizeiptr>((list.Vertices().size() - firstVertex) * vertexSize),
-                    list.Vertices().data() + firstVertex);
+    const auto firstVertex = list.Shapes()[partEnd].firstVertex;
+    UploadVertices(list, firstVertex);
 
     const std::size_t indexSize = sizeof(std::uint32_t);
     std::size_t indexCount = 0;
@@ -457,15 +446,22 @@ void GlDevice::UploadOverPart(const DrawList& list) {
         const DrawBatch& batch = list.Batches()[index];
         std::size_t split = 0;
         if (index < backdrop.batchCount)
-            split = SplitOf(list, batch, partEnd);
+            split = list.IndicesBefore(batch, partEnd);
         if (split < batch.indices.size()) {
+            _indices.clear();
+            std::ranges::transform(std::span(batch.indices).subspan(split), std::back_inserter(_indices),
+                                   [&](std::uint32_t vertex) { return vertex - firstVertex; });
             glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>((firstIndex + split) * indexSize),
-                            static_cast<GLsizeiptr>((batch.indices.size() - split) * indexSize),
-                            batch.indices.data() + split);
+                            static_cast<GLsizeiptr>(_indices.size() * indexSize), _indices.data());
         }
         firstIndex += batch.indices.size();
     }
     _changeDraws.clear();
+}
+
+void GlDevice::UploadVertices(const DrawList& list, std::size_t from) {
+    const auto vertices = std::span(list.Vertices()).subspan(from);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
 }
 
 void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column) {
@@ -508,14 +504,14 @@ void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> cha
         }
     }
 
-    // Where nothing of the backdrop is drawn anew, its vertices are left out too: the picture shows all of them.
-    const std::size_t vertexSize = sizeof(DrawVertex);
-    const std::size_t shownFrom = changes.empty() ? backdrop.vertexCount : 0;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * vertexSize), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(shownFrom * vertexSize),
-                    static_cast<GLsizeiptr>((list.Vertices().size() - shownFrom) * vertexSize),
-                    list.Vertices().data() + shownFrom);
+    // Where nothing of the backdrop is drawn anew, its vertices are left out too, and the indices lessened to match:
+    // the picture shows all of them.
+    const auto shownFrom = static_cast<std::uint32_t>(changes.empty() ? backdrop.vertexCount : 0);
+    if (shownFrom > 0) {
+        for (std::uint32_t& vertex : _indices)
+            vertex -= shownFrom;
+    }
+    UploadVertices(list, shownFrom);
     const std::size_t indexSize = sizeof(std::uint32_t);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>((skipped + _indices.size()) * indexSize), nullptr,
                  GL_STREAM_DRAW);

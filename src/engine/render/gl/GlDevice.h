@@ -58,6 +58,8 @@ private:
     void Upload(const DrawList& list);
     // For a frame that shows a part of its backdrop from the picture, and draws the rest whole.
     void UploadOverPart(const DrawList& list);
+    // Those from that one on, as the first in the buffer.
+    void UploadVertices(const DrawList& list, std::size_t from);
     // For a frame that shows its backdrop from the picture. The changes are those that `DrawChanges` is to draw.
     void UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column);
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
