@@ -1,5 +1,6 @@
 #include "economy/config/EconomicsConfig.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "framework/ui/UI.h"
@@ -8,6 +9,8 @@
 #include "meta/fly/FlyInstancer_02.h"
 #include "meta/service/MetaLocationsService.h"
 #include "meta/widgets/MetaWidgets.h"
+
+#include <thread>
 
 namespace pindra::tests {
 namespace {
@@ -41,6 +44,23 @@ protected:
 
     static void BeginHold() { Service().SpendCurrencyBegin(OnScreen<FlyInstancer_02>()); }
 };
+
+// The island's shaders are compiled on other threads while the main screen shows, so that a window's frame that
+// enters the stage has nothing to wait for.
+TEST_F(MetaScreenTest, TheStageNeedsNoShaderThatWasNotCompiledBeforeItShows) {
+    options.run.initialPreferences = {{"VosselGDPR", 1}, {"LevelNumber", 6}};
+    Play("until Play; wait 1");
+    const Snapshot shot = Driver().Host().Shoot();
+    Renderer& renderer = Driver().Host().Graphics();
+    const Viewport column{0, 0, shot.width, shot.height};
+    renderer.DrawFrameWithoutWaiting(column);
+    for (int waits = 0; Renderer::IsWarming() && waits < 10'000; ++waits)
+        std::this_thread::sleep_for(1ms);
+
+    Play("press TabMeta; wait 1");
+    ASSERT_TRUE(Service().LocationsCarousel().IsLocationShown());
+    EXPECT_TRUE(renderer.TryDrawFrame(column));
+}
 
 TEST_F(MetaScreenTest, AReleaseWithoutAHoldWritesNothing) {
     Enter(0, 1, 25);

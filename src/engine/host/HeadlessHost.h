@@ -29,9 +29,10 @@ public:
     // Those of the last drawing.
     int DrawCalls() { return Graphics().DrawCalls(); }
 
-private:
+    // For tests that draw as a window would.
     Renderer& Graphics();
 
+private:
     std::optional<GlWindow> _window;
     std::optional<Renderer> _renderer;
 };

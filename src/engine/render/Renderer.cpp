@@ -1,9 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/DrawnFrame.h"
 #include "engine/render/FrameComposer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/text/GlyphCache.h"
+#include "engine/scene/SceneObject.h"
 
 #include <stb_image_write.h>
 
@@ -16,6 +22,14 @@ namespace {
 constexpr std::size_t Channels = 4;
 
 RunLocal<int> covers;
+
+// What `Expect` was told of, until a frame hands it to the device. The materials are copies, as their drawables may be
+// gone by then.
+struct Expected {
+    Material material;
+    int texture;
+};
+RunLocal<std::vector<Expected>> expected;
 
 } // namespace
 
@@ -49,6 +63,15 @@ struct Renderer::State {
         else
             drawn.Forget();
     }
+
+    // Before a frame is drawn or found the same as the last.
+    void Expect(const Viewport& column) {
+        std::vector<DrawState> states;
+        for (const Expected& each : *expected)
+            states.push_back({&each.material, each.texture});
+        device.Expect(states, composer.Glyphs(), column);
+        expected->clear();
+    }
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
@@ -63,6 +86,7 @@ void Renderer::DrawFrame(const Viewport& column) {
 
 bool Renderer::DrawFrameIfChanged(const Viewport& column) {
     const DrawList& list = _state->composer.Compose();
+    _state->Expect(column);
     if (_state->drawn.IsSame(list, column, _state->device.TextureChanges()))
         return false;
     _state->drawCalls = _state->device.DrawWithoutWaiting(list, _state->composer.Glyphs(), column, *covers > 0);
@@ -88,6 +112,7 @@ bool Renderer::TryDrawFrame(const Viewport& column) {
 
 void Renderer::DrawFrameWithoutWaiting(const Viewport& column) {
     const DrawList& list = _state->composer.Compose();
+    _state->Expect(column);
     _state->drawCalls = _state->device.DrawWithoutWaiting(list, _state->composer.Glyphs(), column, *covers > 0);
     _state->Keep(list, column, true);
 }
@@ -102,6 +127,18 @@ Renderer::Cover::~Cover() {
 
 bool Renderer::IsWarming() {
     return ShaderWarmer::ContextCount() > 0;
+}
+
+// Painted as a camera would, though only which materials and kinds of texture come of it counts.
+void Renderer::Expect(const SceneObject& root, const Camera& camera) {
+    DrawList list;
+    GlyphCache glyphs;
+    Painter painter(list, glyphs);
+    list.BeginPass(camera.WorldToClip(), camera.Object().Rotation(), std::nullopt);
+    for (const Drawable* drawable : root.GetComponentsInChildren<Drawable>(Inactive::Include))
+        Log::Guard("painting what is expected", [&] { drawable->Draw(painter); });
+    for (const DrawBatch& batch : list.Batches())
+        expected->push_back({*batch.state.material, batch.state.texture});
 }
 
 bool Renderer::AwaitShaders(std::chrono::steady_clock::time_point until) const {

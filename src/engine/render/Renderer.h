@@ -15,6 +15,9 @@
 
 namespace pindra::engine {
 
+class Camera;
+class SceneObject;
+
 // In pixels from the bottom left of the framebuffer.
 struct Viewport {
     int x = 0;
@@ -65,6 +68,13 @@ public:
     void DrawFrameWithoutWaiting(const Viewport& column);
     // Whether such threads are at work, in the whole process.
     static bool IsWarming();
+
+    // Has the shaders that the drawables under `root` need, shown or not, as the camera would see them, compiled on
+    // another thread from the next call of `DrawFrameWithoutWaiting` or `DrawFrameIfChanged`, even one that draws
+    // nothing, and then loaded here, one a call: for what is built ahead and shown at a tap, whose first frame would
+    // otherwise wait for the driver. A frame that is not covered and needs one of them before it is ready waits for it
+    // rather than leave it out.
+    static void Expect(const SceneObject& root, const Camera& camera);
 
     // Says that the frames are covered, as by a loading screen, while it lives: what is left out of them does not show.
     class Cover {

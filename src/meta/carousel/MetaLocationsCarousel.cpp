@@ -2,8 +2,10 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/scene/TransformExtensions.h"
+#include "meta/view/MetaStage.h"
 
 namespace pindra::meta {
 
@@ -40,8 +42,25 @@ Task<> MetaLocationsCarousel::AsyncLoadLocationAsset(LocationAsset asset) {
 
     if (location && (_isActive || _essentialAssets.contains(asset))) {
         _cachedAssets[asset] = *location;
+        if (!_isActive)
+            ExpectShaders(*location);
         EventLocationAssetLoaded.Raise(asset, *location);
     }
+}
+
+// The first frame of the stage would otherwise wait for the driver to compile what the island and the sky draw with,
+// a fifth of a second in software: they are compiled on other threads while another screen shows. A copy of the
+// island is built where nothing runs or sees it, and thrown away.
+void MetaLocationsCarousel::ExpectShaders(const Template& location) {
+    SceneObject& rehearsal = Object().CreateChild("Rehearsal");
+    rehearsal.SetActive(false);
+    rehearsal.Instantiate("Location", location);
+    // Where it stands once shown, since what the island draws depends on what faces the eye.
+    if (auto* const placing = _parts.locationsCamera->Object().GetComponent<MetaLocationCamera>())
+        placing->AdjustCameraPosition();
+    Renderer::Expect(rehearsal, *_parts.locationsCamera);
+    Renderer::Expect(*_parts.environment, *_parts.locationsCamera);
+    rehearsal.Destroy();
 }
 
 void MetaLocationsCarousel::Enter() {

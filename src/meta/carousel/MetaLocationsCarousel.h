@@ -94,6 +94,7 @@ private:
     void RemovePlaceholders();
     void InsertLocationAsset(MetaLocationViewWrapper& placeholder, const LocationAsset& asset);
     Task<> AsyncLoadLocationAsset(LocationAsset asset);
+    void ExpectShaders(const Template& location);
     Task<> AsyncSlide(Ref<SceneObject> previous, float distance, Seconds duration);
     void TryEnableMainCamera(bool isEnabled);
 

@@ -440,6 +440,46 @@ TEST_F(RendererTest, UnderACoverWhatNeedsANewShaderIsLeftOutUntilAnotherThreadHa
     EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, Shoot().pixels);
 }
 
+// Whether the thread began under a cover that has since gone, or for what was expected just before it shows.
+TEST_F(RendererTest, UncoveredNothingIsLeftOutThatAnotherThreadIsStillCompiling) {
+    const Viewport column{50, 0, 100, 200};
+    std::optional<Renderer::Cover> cover(std::in_place);
+    AddSquare({}, Green, Material("tint"));
+    renderer.DrawFrameWithoutWaiting(column);
+    cover.reset();
+    renderer.DrawFrameWithoutWaiting(column);
+    EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, Shoot().pixels) << "after the cover";
+
+    Material additive("tint");
+    additive.SetBlending(Blend::Additive);
+    const MeshRenderer& expected = AddSquare({0, 3, 0}, Red, additive);
+    Renderer::Expect(expected.Object(), camera);
+    renderer.DrawFrameWithoutWaiting(column);
+    EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, Shoot().pixels) << "expected";
+}
+
+TEST_F(RendererTest, WhatIsExpectedIsCompiledOnAnotherThreadBeforeItShows) {
+    const Viewport column{50, 0, 100, 200};
+    const auto finishWarming = [] {
+        for (int waits = 0; Renderer::IsWarming() && waits < 10'000; ++waits)
+            std::this_thread::sleep_for(1ms);
+    };
+    AddSquare({}, Red, Material());
+    renderer.DrawFrameWithoutWaiting(column);
+    finishWarming();
+
+    SceneObject& later = AddSquare({}, Green, Material("tint")).Object();
+    later.SetActive(false);
+    Renderer::Expect(later, camera);
+    EXPECT_EQ(Renderer::WarmerContextCount(), 0) << "not before a frame";
+    EXPECT_FALSE(renderer.DrawFrameIfChanged(column)) << "nothing that shows has changed";
+    EXPECT_GT(Renderer::WarmerContextCount(), 0) << "yet it is compiled meanwhile";
+    finishWarming();
+    later.SetActive(true);
+    EXPECT_TRUE(renderer.TryDrawFrame(column)) << "nothing new for the driver";
+    EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, Shoot().pixels);
+}
+
 TEST_F(RendererTest, EveryShaderCompilesAndAMissingOneIsReportedOnce) {
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(Assets::Path("shaders"))) {
         if (file.extension() != ".frag")

@@ -141,26 +141,78 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
 int GlDevice::DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column, bool isCovered) {
     CollectWarmers();
     if (_canWarm && isCovered) {
-        std::vector<DrawState> cold;
-        std::set<VariantView> coldVariants;
-        const auto add = [&](const DrawState& state) {
-            if (const VariantView variant = VariantOf(state); !_compiledVariants.contains(variant) &&
-                                                              !_warmingVariants.contains(variant) &&
-                                                              coldVariants.insert(variant).second)
-                cold.push_back(state);
-        };
-        // And what shows a backdrop's picture, which the frames after a cover are likely to make.
-        add(PictureState());
-        for (const DrawBatch& batch : list.Batches())
-            add(batch.state);
+        std::vector<DrawState> cold = ColdOf(list.Batches() | std::views::transform(&DrawBatch::state));
         if (!cold.empty()) {
             _textures.FitToScreen(column.width);
             _textures.UploadGlyphs(glyphs);
             _canWarm = StartWarmers(cold, glyphs.Side(), column);
         }
     }
+    if (!isCovered && std::ranges::any_of(list.Batches(), [this](const DrawBatch& batch) {
+            return _warmingVariants.contains(VariantOf(batch.state));
+        })) {
+        // What shows uncovered must not be missing, and a warmer has it ready sooner than the driver here.
+        AwaitWarmers(std::chrono::steady_clock::time_point::max());
+        CollectWarmers();
+    }
     // A picture made meanwhile would lack what is left out, or have the driver compile for it here.
     return Draw(list, glyphs, column, _warmings.empty() ? Pictures::Use : Pictures::Ignore);
+}
+
+// And what shows a backdrop's picture, which the frames after a cover, or a new screen, are likely to make.
+template <class States>
+std::vector<DrawState> GlDevice::ColdOf(States&& states) const {
+    std::vector<DrawState> cold;
+    std::set<VariantView> coldVariants;
+    const auto add = [&](const DrawState& state) {
+        if (const VariantView variant = VariantOf(state); !_compiledVariants.contains(variant) &&
+                                                          !_warmingVariants.contains(variant) &&
+                                                          coldVariants.insert(variant).second)
+            cold.push_back(state);
+    };
+    add(PictureState());
+    std::ranges::for_each(states, add);
+    return cold;
+}
+
+void GlDevice::Expect(std::span<const DrawState> states, GlyphCache& glyphs, const Viewport& column) {
+    CollectWarmers();
+    if (_canWarm && !states.empty()) {
+        const std::vector<DrawState> cold = ColdOf(states);
+        if (!cold.empty()) {
+            _textures.FitToScreen(column.width);
+            _textures.UploadGlyphs(glyphs);
+            _canWarm = StartWarmers(cold, glyphs.Side(), column, ShaderWarmer::Urgency::Later);
+        }
+    }
+    for (const DrawState& state : states)
+        _loadAhead.push_back({*state.material, state.texture});
+    LoadAhead(column);
+}
+
+// The driver's cache holds what a warmer compiled, but the window's context still takes 1 to 6 ms to load each
+// shader from it the first time it draws with it, and a new screen needs several: one a frame is loaded ahead, by a
+// draw into one pixel that the next frame clears.
+void GlDevice::LoadAhead(const Viewport& column) {
+    while (!_loadAhead.empty()) {
+        const auto& [material, texture] = _loadAhead.back();
+        const DrawState state{&material, texture};
+        if (_warmingVariants.contains(VariantOf(state)))
+            return;
+        const bool isLoaded = _loadedVariants.contains(VariantOf(state));
+        if (!isLoaded) {
+            _loadedVariants.insert(Owned(VariantOf(state)));
+            glViewport(column.x, column.y, column.width, column.height);
+            glBindVertexArray(_pictureArray.Name());
+            if (Prepare(state, Mat4(1), column, Rect{{0, 0}, {1, 1}}))
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+            glBindVertexArray(_vertexArray.Name());
+            SetScissor(std::nullopt, column);
+        }
+        _loadAhead.pop_back();
+        if (!isLoaded)
+            return;
+    }
 }
 
 // Only what a warmer compiled counts as compiled: where one failed, its variants are left to the frames, one each.
@@ -248,7 +300,8 @@ bool GlDevice::IsWarming() const {
 // The variants shared among two warmers, since the driver compiles each on one core, and the window's thread has
 // nothing to do meanwhile: on two cores the first picture's three took 220 ms one after the other. More warmers cost
 // more in contexts than they save where the cache is filled.
-bool GlDevice::StartWarmers(const std::vector<DrawState>& states, int glyphSide, const Viewport& column) {
+bool GlDevice::StartWarmers(const std::vector<DrawState>& states, int glyphSide, const Viewport& column,
+                            ShaderWarmer::Urgency urgency) {
     constexpr std::size_t MostWarmers = 2;
     std::vector<std::vector<ShaderWarmer::Variant>> shares(std::min(states.size(), MostWarmers));
     std::vector<std::vector<Variant>> keys(shares.size());
@@ -270,8 +323,8 @@ bool GlDevice::StartWarmers(const std::vector<DrawState>& states, int glyphSide,
     for (std::size_t share = 0; share < shares.size(); ++share) {
         if (shares[share].empty())
             continue;
-        auto warmer = ShaderWarmer::Start(std::move(shares[share]),
-                                          {_textures.FirstPageShape(), glyphSide, {column.width, column.height}});
+        auto warmer = ShaderWarmer::Start(
+            std::move(shares[share]), {_textures.FirstPageShape(), glyphSide, {column.width, column.height}}, urgency);
         if (!warmer)
             return !_warmings.empty();
         _warmingVariants.insert(keys[share].begin(), keys[share].end());

@@ -33,8 +33,12 @@ public:
     bool WarmUp(const DrawList& list, GlyphCache& glyphs, const Viewport& column);
     // Like `Draw`, but when the frame is covered, what needs a shader variant that nothing drawn before needed is left
     // out, and has the variant compiled by a `ShaderWarmer`, until that is done. Meanwhile no picture is made. Where no
-    // warmer can start, it is `Draw`.
+    // warmer can start, it is `Draw`. A frame that is not covered leaves nothing out: it waits for the warmers that
+    // compile what it needs.
     int DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column, bool isCovered);
+    // Has the variants of states that later frames are to draw compiled by warmers, where they are not yet, and then
+    // loaded into this context, one for each call: called once a frame, drawn or not.
+    void Expect(std::span<const DrawState> states, GlyphCache& glyphs, const Viewport& column);
     // Whether the last draw left nothing out for a warmer.
     bool IsWhole() const { return !_hasLeftOut; }
 
@@ -80,10 +84,15 @@ private:
     static Variant Owned(const VariantView& variant);
     void MarkCompiled(const DrawState& state);
     // False when no warmer can start.
-    bool StartWarmers(const std::vector<DrawState>& states, int glyphSide, const Viewport& column);
+    bool StartWarmers(const std::vector<DrawState>& states, int glyphSide, const Viewport& column,
+                      ShaderWarmer::Urgency urgency = ShaderWarmer::Urgency::Now);
     static std::span<const DrawState> BasicStates();
     bool IsWarming() const;
     void CollectWarmers();
+    // Those of the states, and of a backdrop's picture, that are neither compiled nor being compiled.
+    template <class States>
+    std::vector<DrawState> ColdOf(States&& states) const;
+    void LoadAhead(const Viewport& column);
 
     Textures _textures;
     std::set<Variant, std::less<>> _compiledVariants;
@@ -92,8 +101,10 @@ private:
         std::vector<Variant> variants; // What it compiles.
         bool isCollected = false;
     };
-    std::vector<Warming> _warmings;                  // Until they are finished.
-    std::set<Variant, std::less<>> _warmingVariants; // What warmers compile and draws leave out until then.
+    std::vector<Warming> _warmings;                   // Until they are finished.
+    std::set<Variant, std::less<>> _warmingVariants;  // What warmers compile and draws leave out until then.
+    std::vector<std::pair<Material, int>> _loadAhead; // Expected states and their kinds of texture.
+    std::set<Variant, std::less<>> _loadedVariants;   // By `LoadAhead`.
     bool _canWarm = true;
     bool _hasLeftOut = false;
     BackdropPicture _backdrop;

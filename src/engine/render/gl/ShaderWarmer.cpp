@@ -49,7 +49,8 @@ void ShaderWarmer::Refuse(Refusal refused) {
     *refusal = refused;
 }
 
-std::unique_ptr<ShaderWarmer> ShaderWarmer::Start(std::vector<Variant> variants, TextureShapes shapes) {
+std::unique_ptr<ShaderWarmer> ShaderWarmer::Start(std::vector<Variant> variants, TextureShapes shapes,
+                                                  Urgency urgency) {
     if (*refusal == Refusal::AtStart)
         return nullptr;
     auto context = std::make_unique<Context>();
@@ -65,14 +66,18 @@ std::unique_ptr<ShaderWarmer> ShaderWarmer::Start(std::vector<Variant> variants,
     EGLint count = 0;
     if (!eglChooseConfig(context->display, wanted.data(), &context->config, 1, &count) || count != 1)
         return nullptr;
-    return std::unique_ptr<ShaderWarmer>(new ShaderWarmer(std::move(context), std::move(variants), shapes, *refusal));
+    return std::unique_ptr<ShaderWarmer>(
+        new ShaderWarmer(std::move(context), std::move(variants), shapes, urgency, *refusal));
 }
 
 ShaderWarmer::ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes,
-                           Refusal refusal)
-    : _context(std::move(context)), _variants(std::move(variants)), _shapes(shapes), _refusal(refusal), _thread([this] {
-          Run();
-      }) {}
+                           Urgency urgency, Refusal refusal)
+    : _context(std::move(context)),
+      _variants(std::move(variants)),
+      _shapes(shapes),
+      _urgency(urgency),
+      _refusal(refusal),
+      _thread([this] { Run(); }) {}
 
 ShaderWarmer::~ShaderWarmer() {
     _isStopping = true;
@@ -92,6 +97,9 @@ bool ShaderWarmer::MakeCurrent() {
 }
 
 void ShaderWarmer::Run() {
+    const auto yieldToFrames = [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19); };
+    if (_urgency == Urgency::Later)
+        yieldToFrames();
     if (!MakeCurrent()) {
         _context.reset();
         _progress = Progress::Failed;
@@ -151,7 +159,7 @@ void ShaderWarmer::Run() {
         drawAll();
         _progress = Progress::Done;
         // What follows is for later, and must not slow the frames that can now be drawn: the first picture most.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        yieldToFrames();
 
         const GlTexture target = Textures::CreatePicture(16, 16);
         const GlRenderbuffer depth = GlRenderbuffer::Generate(glGenRenderbuffers);

@@ -32,8 +32,12 @@ public:
         glm::ivec2 picture;
     };
 
+    // `Later` for variants that no frame waits for yet, which then yield to the frames from the start.
+    enum class Urgency { Now, Later };
+
     // From the thread whose context is current. Null when no context can be made for another thread at all.
-    static std::unique_ptr<ShaderWarmer> Start(std::vector<Variant> variants, TextureShapes shapes);
+    static std::unique_ptr<ShaderWarmer> Start(std::vector<Variant> variants, TextureShapes shapes,
+                                               Urgency urgency = Urgency::Now);
 
     // Waits for the draw under way.
     ~ShaderWarmer();
@@ -54,7 +58,7 @@ public:
 private:
     struct Context;
 
-    ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes,
+    ShaderWarmer(std::unique_ptr<Context> context, std::vector<Variant> variants, TextureShapes shapes, Urgency urgency,
                  Refusal refusal);
     bool MakeCurrent();
     void Run();
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<Context> _context;
     std::vector<Variant> _variants;
     TextureShapes _shapes;
+    Urgency _urgency;
     Refusal _refusal;
     std::atomic<Progress> _progress = Progress::Warming;
     std::atomic<bool> _isFinished = false;
