@@ -26,7 +26,7 @@ public:
     // Fills the whole window with one colour and shows it. A clear needs no shader, so it costs next to nothing even
     // before the driver has compiled any.
     void ShowColor(Color color);
-    // Shows what has been drawn.
+    // Swaps in what was drawn since the last frame shown.
     void Show();
 
     // Makes a window that is too tall for its display smaller, keeping its shape.

@@ -1,11 +1,10 @@
 // The least a game can do before its first picture: open the window as the game does, read one PNG, draw it over the
 // whole window with the simplest shader, show it and quit. The benchmark holds the game's first picture against this.
-#include <GLES3/gl3.h>
-#include <SDL.h>
+#include "references/ReferenceWindow.h"
+
 #include <stb_image.h>
 
 #include <cstdio>
-#include <initializer_list>
 
 namespace {
 
@@ -40,21 +39,9 @@ int Fail(const char* what) {
 int main(int argc, char** argv) {
     if (argc != 2)
         return Fail("give it the PNG to show");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return Fail(SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-
-    SDL_Window* const window =
-        SDL_CreateWindow("One image", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_OPENGL);
-    SDL_GLContext const context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context)
-        return Fail(SDL_GetError());
+    const pindra::references::Window window = pindra::references::OpenWindow("one-image", "One image");
+    if (!window)
+        return 1;
 
     int width = 0;
     int height = 0;
@@ -79,10 +66,7 @@ int main(int argc, char** argv) {
     glBindVertexArray(vertexArray);
     glViewport(0, 0, 540, 960);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    SDL_GL_SwapWindow(window);
-
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    SDL_GL_SwapWindow(window.window);
+    pindra::references::Close(window);
     return 0;
 }
