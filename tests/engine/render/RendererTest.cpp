@@ -237,6 +237,38 @@ TEST_F(RendererTest, WhatMovesInABackdropIsDrawnAnewOverItsPictureOnlyWhereItWas
     EXPECT_EQ(drawCalls(), 1);
 }
 
+// What changes in many places at once, as ropes sway and screws shake all over a board, is drawn anew in each place,
+// each batch in one draw whose triangles are cut to the places.
+TEST_F(RendererTest, WhatChangesInManyPlacesIsDrawnAnewInEachWithOneDrawForEachBatch) {
+    camera.Settings().isBackdrop = true;
+    AddSquare({0, 0, 0}, Red.WithAlpha(0.5f), Material()).Object().SetLocalScale({2, 4.5f, 1});
+    Material green;
+    green.SetColor(Green.WithAlpha(0.75f));
+    std::vector<MeshRenderer*> small;
+    for (const float x : {-1.25f, 1.25f}) {
+        for (const float y : {-3.5f, 0.0f, 3.5f}) {
+            small.push_back(&AddSquare({x, y, 0}, Color::White(), green));
+            small.back()->Object().SetLocalScale({0.5f, 0.5f, 1});
+        }
+    }
+    const auto drawCalls = [&] {
+        const Snapshot shot = Shoot();
+        const int calls = renderer.DrawCalls();
+        renderer.DrawLastFrameWhole({50, 0, 100, 200});
+        EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, shot.pixels);
+        return calls;
+    };
+
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(drawCalls(), 3) << "the picture is made, and shown";
+    EXPECT_EQ(drawCalls(), 1);
+    for (const float step : {0.1f, 0.2f, 0.35f}) {
+        for (MeshRenderer* square : small)
+            square->Object().SetPosition(square->Object().Position() + Vec3(step, step / 2, 0));
+        EXPECT_EQ(drawCalls(), 3) << "the picture, then the red and the greens in all six places, at " << step;
+    }
+}
+
 // While what moves lies over many layers that stay the same, as a plate falls from the top of a deep board, the frame
 // shows a picture of those layers and draws only what lies over them.
 TEST_F(RendererTest, WhatMovesOverManyLayersIsDrawnOverAPictureOfTheLayersUnderIt) {

@@ -18,6 +18,7 @@
 #include "gameplay/rope/RopeDescriptor.h"
 #include "gameplay/toolbox/BoxController.h"
 #include "scenes/puzzle/PuzzleScene.h"
+#include "support/DrawnWhole.h"
 
 #include <map>
 #include <set>
@@ -118,8 +119,7 @@ TEST_F(ShippedLevelsTest, TheFirstTwelveAreWonByTheirSolutionsOnAShortAndOnATall
 
 // While plates fall and screws fly, with taps coming faster than the board settles, and under the pause popup as it
 // comes in, each frame that is drawn over the pictures of the board and of what lies under the popup looks as if
-// drawn whole: no change is missed, nor drawn out of its turn. Blending into a picture rounds a channel now and then by
-// a step or two the other way, as it did before any change.
+// drawn whole: no change is missed, nor drawn out of its turn.
 TEST_F(ShippedLevelsTest, ABoardDrawnOverItsPictureLooksAsIfDrawnWholeWhilePlatesFall) {
     options.run.initialPreferences = {{"VosselGDPR", 1}, {"LevelNumber", 137}};
     Play("until Play; press Play; until Pause");
@@ -132,9 +132,7 @@ TEST_F(ShippedLevelsTest, ABoardDrawnOverItsPictureLooksAsIfDrawnWholeWhilePlate
             const int drawCalls = host.DrawCalls();
             const Snapshot whole = host.ShootAgainWhole();
             overPicture += drawCalls != host.DrawCalls();
-            const auto isAlike = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= 2; };
-            ASSERT_EQ(std::ranges::mismatch(shot.pixels, whole.pixels, isAlike).in1, shot.pixels.end())
-                << when << ", frame " << frame;
+            ASSERT_TRUE(LooksAsIfDrawnWhole(shot, whole)) << when << ", frame " << frame;
         }
     };
 

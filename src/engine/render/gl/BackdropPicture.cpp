@@ -9,8 +9,10 @@
 namespace pindra::engine {
 namespace {
 
-// Drawing more than this many areas anew costs more in draw calls than it saves in pixels.
-constexpr std::size_t MostChanges = 4;
+// Drawing more than this many areas anew costs more in clearing them and cutting triangles to them than it saves in
+// pixels. Scattered changes, as a tap sets ropes swaying, screws shaking and the slots glowing all over a deep board,
+// take about as many: fewer would join them into boxes over half of it.
+constexpr std::size_t MostChanges = 12;
 // Up to this share of the column, drawing the changes over the picture costs less than drawing the frame whole.
 constexpr float SurelyFewShare = 0.3f;
 // Past this one it never does. Between the two, it does only where the shapes outside the changes cover the column at

@@ -27,7 +27,7 @@ public:
 
     // How to draw the frame of the list, which has a backdrop. Remembers its backdrop for the next frame.
     Way Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
-    // Areas of the column, in its pixels, at most a few and none overlapping.
+    // Areas of the column, in its pixels, at most a dozen and none overlapping.
     std::span<const Rect> Changes() const { return _changes; }
     // The number of the backdrop's shapes, in the list's order, that the picture holds.
     std::size_t PartEnd() const { return _partEnd; }

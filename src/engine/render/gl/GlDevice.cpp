@@ -54,6 +54,10 @@ void BeginPass(const DrawPass& pass, std::span<const DrawBatch> batches, const V
     }
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
 // Whether the triangle may show within the area, in the column's pixels. Finding that here costs far less than having
 // the driver transform and set up the triangles of a large shape that lie elsewhere, only for the scissor to cut them.
 bool IsSeenWithin(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> triangle,
@@ -420,24 +424,30 @@ int GlDevice::DrawSplit(const DrawList& list, bool isBefore, const Viewport& col
 }
 
 int GlDevice::DrawChanges(const DrawList& list, const Viewport& column) {
+    // Each change is cleared, and each pass begun in each, before the pass draws in any: as the changes do not
+    // overlap, it matters not in which order they are drawn, and what is cut to all of them is drawn once.
     const std::span<const Rect> changes = _backdrop.Changes();
+    std::optional<Rect> around;
+    for (const Rect& area : changes) {
+        SetScissor(std::nullopt, column, area);
+        ClearColor(Surround);
+        around = around ? Rect{glm::min(around->min, area.min), glm::max(around->max, area.max)} : area;
+    }
+
     const BackdropEnd& backdrop = *list.Backdrop();
     int drawCalls = 0;
     auto draw = _changeDraws.begin();
-    for (std::size_t change = 0; change < changes.size(); ++change) {
-        const Rect& area = changes[change];
-        SetScissor(std::nullopt, column, area);
-        ClearColor(Surround);
-        for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
-            const DrawPass& pass = list.Passes()[passIndex];
-            const std::size_t batchCount = std::min(pass.batchCount, backdrop.batchCount - pass.firstBatch);
+    for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
+        const DrawPass& pass = list.Passes()[passIndex];
+        const std::size_t batchCount = std::min(pass.batchCount, backdrop.batchCount - pass.firstBatch);
+        for (const Rect& area : changes)
             BeginPass(pass, list.Batches().subspan(pass.firstBatch, batchCount), column, area);
-            for (; draw != _changeDraws.end() && draw->change == change && draw->pass == passIndex; ++draw) {
-                if (Prepare(list.Batches()[draw->batch].state, pass.worldToClip, column, area)) {
-                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw->indexCount), GL_UNSIGNED_INT,
-                                   reinterpret_cast<void*>(draw->firstIndex * sizeof(std::uint32_t)));
-                    ++drawCalls;
-                }
+        for (; draw != _changeDraws.end() && draw->pass == passIndex; ++draw) {
+            const Rect& within = draw->change ? changes[*draw->change] : *around;
+            if (Prepare(list.Batches()[draw->batch].state, pass.worldToClip, column, within)) {
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw->indexCount), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(draw->firstIndex * sizeof(std::uint32_t)));
+                ++drawCalls;
             }
         }
     }
@@ -528,19 +538,35 @@ void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> cha
     for (const DrawBatch& batch : list.Batches().subspan(backdrop.batchCount))
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
 
-    // Then, change by change and batch by batch, the triangles of the backdrop that may show there: the driver would
-    // take as long over each triangle of a large plate as if all of it were seen, though the scissor cuts most.
+    // Then, batch by batch, the triangles of the backdrop that may show in the changes. Each is cut to the changes it
+    // lies in, so that one draw serves them all: a scissor for each change cost the driver more than what it drew.
+    // A batch with a triangle that cannot be cut is drawn change by change under a scissor instead, with those of
+    // its triangles that may show there: the driver would take as long over each triangle of a large plate as if all
+    // of it were seen, though the scissor cuts most.
     _changeDraws.clear();
-    for (std::size_t change = 0; change < changes.size(); ++change) {
-        const auto isSeen = [&](std::uint32_t shape) {
-            return !list.Shapes()[shape].covered.Intersection(changes[change]).IsEmpty();
-        };
-        for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
-            const DrawPass& pass = list.Passes()[passIndex];
-            const std::size_t end = std::min(pass.firstBatch + pass.batchCount, backdrop.batchCount);
-            for (std::size_t index = pass.firstBatch; index < end; ++index) {
-                const DrawBatch& batch = list.Batches()[index];
-                const std::size_t firstIndex = _indices.size();
+    _cutAreas.clear();
+    for (const Rect& area : changes)
+        _cutAreas.push_back(TriangleCut::AreaOf(area, {column.width, column.height}));
+    _cut.Begin(list.Vertices());
+    for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
+        const DrawPass& pass = list.Passes()[passIndex];
+        const std::size_t end = std::min(pass.firstBatch + pass.batchCount, backdrop.batchCount);
+        for (std::size_t index = pass.firstBatch; index < end; ++index) {
+            const DrawBatch& batch = list.Batches()[index];
+            const std::size_t firstIndex = _indices.size();
+            if (CutToChanges(list, batch, pass.worldToClip, changes)) {
+                if (_indices.size() > firstIndex)
+                    _changeDraws.push_back(
+                        {std::nullopt, passIndex, index, skipped + firstIndex, _indices.size() - firstIndex});
+                continue;
+            }
+
+            _indices.resize(firstIndex);
+            for (std::size_t change = 0; change < changes.size(); ++change) {
+                const std::size_t changeFirstIndex = _indices.size();
+                const auto isSeen = [&](std::uint32_t shape) {
+                    return Overlap(list.Shapes()[shape].covered, changes[change]);
+                };
                 for (const std::uint32_t seen : batch.shapes | std::views::filter(isSeen)) {
                     const DrawShape& shape = list.Shapes()[seen];
                     const auto indices = std::span(batch.indices).subspan(shape.firstIndex, shape.indexCount);
@@ -550,9 +576,9 @@ void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> cha
                             _indices.insert(_indices.end(), triangle.begin(), triangle.end());
                     }
                 }
-                if (_indices.size() > firstIndex)
+                if (_indices.size() > changeFirstIndex)
                     _changeDraws.push_back(
-                        {change, passIndex, index, skipped + firstIndex, _indices.size() - firstIndex});
+                        {change, passIndex, index, skipped + changeFirstIndex, _indices.size() - changeFirstIndex});
             }
         }
     }
@@ -564,12 +590,49 @@ void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> cha
         for (std::uint32_t& vertex : _indices)
             vertex -= shownFrom;
     }
-    UploadVertices(list, shownFrom);
+    if (_cut.Corners().empty()) {
+        UploadVertices(list, shownFrom);
+    } else {
+        const auto vertices = std::span(list.Vertices());
+        const auto corners = std::span(_cut.Corners());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes() + corners.size_bytes()), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertices.size_bytes()),
+                        static_cast<GLsizeiptr>(corners.size_bytes()), corners.data());
+    }
     const std::size_t indexSize = sizeof(std::uint32_t);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>((skipped + _indices.size()) * indexSize), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(skipped * indexSize),
                     static_cast<GLsizeiptr>(_indices.size() * indexSize), _indices.data());
+}
+
+bool GlDevice::CutToChanges(const DrawList& list, const DrawBatch& batch, const Mat4& worldToClip,
+                            std::span<const Rect> changes) {
+    const std::size_t cornerCount = _cut.Corners().size();
+    for (const std::uint32_t seen : batch.shapes) {
+        const DrawShape& shape = list.Shapes()[seen];
+        _shapeChanges.clear();
+        for (std::size_t change = 0; change < changes.size(); ++change) {
+            if (Overlap(shape.covered, changes[change]))
+                _shapeChanges.push_back(change);
+        }
+        if (_shapeChanges.empty())
+            continue;
+
+        _cut.Project(shape.firstVertex, shape.vertexCount, worldToClip);
+        const auto indices = std::span(batch.indices).subspan(shape.firstIndex, shape.indexCount);
+        for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+            for (const std::size_t change : _shapeChanges) {
+                if (_cut.Cut(indices.subspan(corner, 3), _cutAreas[change], _indices) == TriangleCut::Result::Uncut) {
+                    _cut.ForgetCorners(cornerCount);
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 GlDevice::VariantView GlDevice::VariantOf(const DrawState& state) {

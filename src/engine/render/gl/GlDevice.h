@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TriangleCut.h"
 #include "engine/render/gl/BackdropPicture.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShaderWarmer.h"
@@ -66,6 +67,10 @@ private:
     void UploadVertices(const DrawList& list, std::size_t from);
     // For a frame that shows its backdrop from the picture. The changes are those that `DrawChanges` is to draw.
     void UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column);
+    // Appends to `_indices` the batch's triangles, cut to the changes they lie in, and gives true; or false, appending
+    // nothing, where one of them cannot be cut.
+    bool CutToChanges(const DrawList& list, const DrawBatch& batch, const Mat4& worldToClip,
+                      std::span<const Rect> changes);
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
                  const std::optional<Rect>& within = std::nullopt);
 
@@ -116,15 +121,18 @@ private:
     GlBuffer _pictureBuffer = GlBuffer::Generate(glGenBuffers);
     std::vector<std::uint32_t> _indices;
 
-    // What of a batch of the backdrop a change shows, as its indices lie in `_indices`.
+    // What of a batch of the backdrop the changes show, as its indices lie in `_indices`, in the order drawn.
     struct ChangeDraw {
-        std::size_t change;
+        std::optional<std::size_t> change; // That the scissor cuts it to; none where it is cut to the changes already.
         std::size_t pass;
         std::size_t batch;
         std::size_t firstIndex;
         std::size_t indexCount;
     };
     std::vector<ChangeDraw> _changeDraws;
+    TriangleCut _cut;                         // The backdrop's triangles, to the changes.
+    std::vector<TriangleCut::Area> _cutAreas; // The changes.
+    std::vector<std::size_t> _shapeChanges;   // Those that a shape lies in.
 };
 
 } // namespace pindra::engine
