@@ -74,14 +74,16 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
     _vertices.resize(firstVertex + mesh.vertices.size());
     DrawVertex* written = _vertices.data() + firstVertex;
     Bounds local = mesh.vertices.empty() ? Bounds{} : Bounds{mesh.vertices[0].position, mesh.vertices[0].position};
+    // Copies, which the compiler then need not read again after each vertex is written.
+    const Mat4 toWorld = transform;
     const glm::mat3 normalTransform = NormalTransform(transform);
-    const Vec2 uvSize = uvRect.Size();
+    const Vec2 uvMin = uvRect.min, uvSize = uvRect.Size();
     for (const Vertex& vertex : mesh.vertices) {
         local.Include(vertex.position);
-        *written++ = {.position = transform * Vec4(vertex.position, 1),
+        *written++ = {.position = toWorld * Vec4(vertex.position, 1),
                       .normal = normalTransform * vertex.normal,
                       .local = vertex.position,
-                      .uv = uvRect.min + vertex.uv * uvSize,
+                      .uv = uvMin + vertex.uv * uvSize,
                       .color = vertex.color * tint};
     }
 
