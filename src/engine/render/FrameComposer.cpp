@@ -58,19 +58,31 @@ void FrameComposer::PaintView(const Camera& camera, std::vector<std::uint32_t>& 
         const SceneObject& object = drawable->Object();
         if (!drawable->IsSeenByCameras() || !(camera.Settings().cullingMask & Layers::Mask(object.Layer())))
             continue;
-        const float nearness = -glm::dot(object.Position(), forward);
+        const Mat4& toWorld = object.LocalToWorld();
+        const float nearness = -glm::dot(Vec3(toWorld[3]), forward);
         if (std::isfinite(nearness)) {
             _found.push_back({{drawable->CurrentMaterial().RenderQueue(), drawable->SortingOrder(), nearness,
                                drawable->CreationNumber()},
                               drawable,
+                              &toWorld,
                               static_cast<std::uint32_t>(_found.size())});
         }
     }
     SortSeen(order);
 
+    // The drawables of a big board lie far apart in memory, and painting them would mostly wait for it: what those a
+    // few places ahead need first is fetched meanwhile.
+    constexpr std::size_t Ahead = 4;
     _list.BeginPass(camera.WorldToClip(), camera.Object().Rotation(), camera.Settings().clearColor);
-    for (const Seen& seen : _seen)
-        PaintGuarded([&] { seen.drawable->Draw(_painter); });
+    for (std::size_t index = 0; index < _seen.size(); ++index) {
+        if (index + Ahead < _seen.size()) {
+            const Seen& next = _seen[index + Ahead];
+            __builtin_prefetch(next.drawable);
+            __builtin_prefetch(next.toWorld);
+            __builtin_prefetch(&(*next.toWorld)[3]);
+        }
+        PaintGuarded([&] { _seen[index].drawable->Draw(_painter); });
+    }
     if (camera.Settings().isBackdrop)
         _list.EndBackdrop();
 }

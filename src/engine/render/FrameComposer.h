@@ -25,6 +25,7 @@ private:
     struct Seen {
         std::tuple<int, int, float, std::uint64_t> rank;
         const Drawable* drawable;
+        const Mat4* toWorld; // Its object's, which painting it reads.
         std::uint32_t found; // Its place among those found, before they were sorted.
     };
 
