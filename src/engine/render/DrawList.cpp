@@ -76,7 +76,7 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
     // Copies, which the compiler then need not read again after each vertex is written, and the bounds in variables
     // of their own, which it keeps in registers.
     Vec3 low = mesh.vertices.empty() ? Vec3() : mesh.vertices[0].position, high = low;
-    const Mat4 toWorld = transform;
+    const Mat4 toWorld = transform; // NOLINT(performance-unnecessary-copy-initialization): the copy is the point.
     const glm::mat3 normalTransform = NormalTransform(transform);
     const Vec2 uvMin = uvRect.min, uvSize = uvRect.Size();
     for (const Vertex& vertex : mesh.vertices) {
