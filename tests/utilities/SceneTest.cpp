@@ -157,7 +157,7 @@ TEST_F(UtilitySceneTest, AnOverlapIsDrawnForTwoSecondsInADevelopmentBuild) {
     FrameComposer composer;
     EXPECT_EQ(PhysicsUtils::OverlapSphere({}, 4, 5).size(), 1);
     RunFor(1.9s);
-    const std::vector<DrawVertex> line = composer.Compose().Vertices();
+    const DrawVertices line = composer.Compose().Vertices();
     ASSERT_EQ(line.size(), 4);
     EXPECT_THAT((line[0].position + line[3].position) / 2.0f, IsNear(Vec3(100, 200, 0)));
     EXPECT_THAT((line[1].position + line[2].position) / 2.0f, IsNear(Vec3(160, 200, 0)));

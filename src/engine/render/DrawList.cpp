@@ -73,17 +73,22 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
     const std::size_t firstVertex = _vertices.size();
     _vertices.resize(firstVertex + mesh.vertices.size());
     DrawVertex* written = _vertices.data() + firstVertex;
-    Bounds local = mesh.vertices.empty() ? Bounds{} : Bounds{mesh.vertices[0].position, mesh.vertices[0].position};
+    // Copies, which the compiler then need not read again after each vertex is written, and the bounds in variables
+    // of their own, which it keeps in registers.
+    Vec3 low = mesh.vertices.empty() ? Vec3() : mesh.vertices[0].position, high = low;
+    const Mat4 toWorld = transform; // NOLINT(performance-unnecessary-copy-initialization): the copy is the point.
     const glm::mat3 normalTransform = NormalTransform(transform);
-    const Vec2 uvSize = uvRect.Size();
+    const Vec2 uvMin = uvRect.min, uvSize = uvRect.Size();
     for (const Vertex& vertex : mesh.vertices) {
-        local.Include(vertex.position);
-        *written++ = {.position = transform * Vec4(vertex.position, 1),
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+        *written++ = {.position = toWorld * Vec4(vertex.position, 1),
                       .normal = normalTransform * vertex.normal,
                       .local = vertex.position,
-                      .uv = uvRect.min + vertex.uv * uvSize,
+                      .uv = uvMin + vertex.uv * uvSize,
                       .color = vertex.color * tint};
     }
+    const Bounds local{low, high};
 
     Rect covered = ScreenBox(local, _passes.back().worldToClip * transform);
     if (state.clip) {

@@ -11,8 +11,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 namespace pindra::engine {
 
@@ -28,6 +30,26 @@ struct DrawVertex {
     Vec2 uv;
     Color color;
 };
+
+// Makes room for vertices without setting them first, which took a tenth of composing a big board: `DrawList::Add`
+// writes all of each one at once.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+
+    template <class U>
+    void construct(U*) noexcept {
+        static_assert(std::is_trivially_destructible_v<U>);
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        std::construct_at(at, std::forward<Arguments>(arguments)...);
+    }
+};
+
+using DrawVertices = std::vector<DrawVertex, UnsetAllocator<DrawVertex>>;
 
 struct DrawState {
     const Material* material = nullptr;
@@ -106,7 +128,7 @@ public:
     void EndBackdrop();
     const std::optional<BackdropEnd>& Backdrop() const { return _backdrop; }
 
-    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+    const DrawVertices& Vertices() const { return _vertices; }
     const std::vector<DrawPass>& Passes() const { return _passes; }
     std::span<const DrawBatch> Batches() const { return {_batches.data(), _batchCount}; }
     std::span<const DrawBatch> Batches(const DrawPass& pass) const {
@@ -120,7 +142,7 @@ public:
 private:
     DrawBatch& BatchFor(const DrawState& state, const Rect& covered);
 
-    std::vector<DrawVertex> _vertices;
+    DrawVertices _vertices;
     std::vector<DrawPass> _passes;
     std::vector<DrawBatch> _batches; // Those beyond `_batchCount` are kept for their memory.
     std::vector<DrawShape> _shapes;

@@ -25,10 +25,13 @@ private:
     struct Seen {
         std::tuple<int, int, float, std::uint64_t> rank;
         const Drawable* drawable;
+        const Mat4* toWorld; // Its object's, which painting it reads.
+        std::uint32_t found; // Its place among those found, before they were sorted.
     };
 
     void Paint();
-    void PaintView(const Camera& camera);
+    void PaintView(const Camera& camera, std::vector<std::uint32_t>& order);
+    void SortSeen(std::vector<std::uint32_t>& order);
     void PaintOverlay();
 
     template <class Action>
@@ -38,7 +41,10 @@ private:
     GlyphCache _glyphs;
     Painter _painter{_list, _glyphs};
     std::vector<const Camera*> _cameras;
+    std::vector<Seen> _found;
     std::vector<Seen> _seen;
+    // For each camera by its place in the last frame, where that one's drawables went in its sorted order.
+    std::vector<std::vector<std::uint32_t>> _orders;
 };
 
 } // namespace pindra::engine

@@ -5,6 +5,8 @@
 #include "engine/render/TextMesh.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace pindra::tests {
 namespace {
 
@@ -47,6 +49,37 @@ TEST_F(FrameComposerTest, SortsByQueueThenOrderThenDepthThenAge) {
 
     EXPECT_THAT(DrawnIds(), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_EQ(DrawCalls(), 1u);
+}
+
+// Each frame tries the order of the last one first, which must give way wherever that no longer sorts.
+TEST_F(FrameComposerTest, TheOrderOfTheLastFrameHoldsOnlyWhileItStillSorts) {
+    SpriteRenderer& first = AddSprite(1, {0, 0, 2});
+    AddSprite(2, {0, 0, 1});
+    SpriteRenderer& third = AddSprite(3);
+    SpriteRenderer& fourth = AddSprite(4, {0, 0, 4});
+    fourth.SetEnabled(false);
+    const std::vector<std::pair<std::function<void()>, std::vector<int>>> steps = {
+        {[] {}, {1, 2, 3}},
+        {[] {}, {1, 2, 3}},
+        {[&] { third.Object().SetPosition({0, 0, 3}); }, {3, 1, 2}},
+        {[&] { first.SetSortingOrder(1); }, {3, 2, 1}},
+        {[&] { first.SetSortingOrder(0); }, {3, 1, 2}},
+        {[&] {
+             third.SetEnabled(false);
+             fourth.SetEnabled(true);
+         },
+         {4, 1, 2}},
+        {[&] {
+             first.SetEnabled(false);
+             first.SetEnabled(true);
+         },
+         {4, 1, 2}},
+        {[&] { first.Object().SetPosition({0, 0, -1}); }, {4, 2, 1}},
+    };
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step].first();
+        EXPECT_EQ(DrawnIds(), steps[step].second) << "step " << step;
+    }
 }
 
 TEST_F(FrameComposerTest, LeavesOutWhatTheCameraCannotSee) {
