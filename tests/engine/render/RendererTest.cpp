@@ -45,6 +45,15 @@ protected:
         return renderer.ReadPixels({0, 0, 200, 200});
     }
 
+    // Draws, and gives the frame's draw calls, once it is certain that the frame looks as if drawn whole.
+    int DrawCalls() {
+        const Snapshot shot = Shoot();
+        const int calls = renderer.DrawCalls();
+        renderer.DrawLastFrameWhole({50, 0, 100, 200});
+        EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, shot.pixels);
+        return calls;
+    }
+
     Camera& camera = CreateObject().AddComponent<Camera>(CameraSettings{.clearColor = Blue});
     GlWindow window{GlWindow::Kind::Offscreen, "", {200, 200}};
     Renderer renderer;
@@ -251,21 +260,14 @@ TEST_F(RendererTest, WhatChangesInManyPlacesIsDrawnAnewInEachWithOneDrawForEachB
             small.back()->Object().SetLocalScale({0.5f, 0.5f, 1});
         }
     }
-    const auto drawCalls = [&] {
-        const Snapshot shot = Shoot();
-        const int calls = renderer.DrawCalls();
-        renderer.DrawLastFrameWhole({50, 0, 100, 200});
-        EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, shot.pixels);
-        return calls;
-    };
 
-    EXPECT_EQ(drawCalls(), 2);
-    EXPECT_EQ(drawCalls(), 3) << "the picture is made, and shown";
-    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(DrawCalls(), 3) << "the picture is made, and shown";
+    EXPECT_EQ(DrawCalls(), 1);
     for (const float step : {0.1f, 0.2f, 0.35f}) {
         for (MeshRenderer* square : small)
             square->Object().SetPosition(square->Object().Position() + Vec3(step, step / 2, 0));
-        EXPECT_EQ(drawCalls(), 3) << "the picture, then the red and the greens in all six places, at " << step;
+        EXPECT_EQ(DrawCalls(), 3) << "the picture, then the red and the greens in all six places, at " << step;
     }
 }
 
@@ -283,34 +285,27 @@ TEST_F(RendererTest, WhatMovesOverManyLayersIsDrawnOverAPictureOfTheLayersUnderI
     MeshRenderer& moving = AddSquare({-1, -2, 0}, Color::White(), yellow);
     moving.Object().SetLocalScale({1.5f, 1.5f, 1});
     moving.SetSortingOrder(1);
-    const auto drawCalls = [&] {
-        const Snapshot shot = Shoot();
-        const int calls = renderer.DrawCalls();
-        renderer.DrawLastFrameWhole({50, 0, 100, 200});
-        EXPECT_EQ(renderer.ReadPixels({0, 0, 200, 200}).pixels, shot.pixels);
-        return calls;
-    };
 
-    EXPECT_EQ(drawCalls(), 2);
-    EXPECT_EQ(drawCalls(), 3) << "the picture is made of all of it, and shown";
-    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(DrawCalls(), 3) << "the picture is made of all of it, and shown";
+    EXPECT_EQ(DrawCalls(), 1);
     moving.Object().SetPosition({-0.5f, -2, 0});
-    EXPECT_EQ(drawCalls(), 3) << "a picture is made of the layers alone, and shown, and the yellow drawn over it";
+    EXPECT_EQ(DrawCalls(), 3) << "a picture is made of the layers alone, and shown, and the yellow drawn over it";
     for (const float y : {-1.5f, -1.0f, 0.0f, 2.0f}) {
         moving.Object().SetPosition({-0.5f, y, 0});
-        EXPECT_EQ(drawCalls(), 2) << "the picture of the layers, and the yellow, at " << y;
+        EXPECT_EQ(DrawCalls(), 2) << "the picture of the layers, and the yellow, at " << y;
     }
 
-    EXPECT_EQ(drawCalls(), 3) << "it stayed, and the picture is made of all of it again";
-    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(DrawCalls(), 3) << "it stayed, and the picture is made of all of it again";
+    EXPECT_EQ(DrawCalls(), 1);
 
     // Where the top layer changes too, the picture holds those under it, and the top layer is drawn from its batch.
     for (const float y : {1.0f, 0.0f, -1.0f}) {
         moving.Object().SetPosition({0, y, 0});
         top->Object().SetLocalScale({3, 6 + y, 1});
-        drawCalls();
+        DrawCalls();
     }
-    EXPECT_EQ(drawCalls(), 3) << "the picture of the nine, the tenth layer, and the yellow";
+    EXPECT_EQ(DrawCalls(), 3) << "the picture of the nine, the tenth layer, and the yellow";
 
     // What lies over the layers may gain and lose shapes, and batches with them, from one frame to the next; the
     // frame that stays as the one before still has the picture made of all of it again.
@@ -320,15 +315,15 @@ TEST_F(RendererTest, WhatMovesOverManyLayersIsDrawnOverAPictureOfTheLayersUnderI
     marker.SetSortingOrder(2);
     marker.SetEnabled(false);
     moving.Object().SetPosition({-0.5f, -1.5f, 0});
-    EXPECT_EQ(drawCalls(), 3) << "a picture is made of the ten layers, and shown, and the yellow drawn over it";
+    EXPECT_EQ(DrawCalls(), 3) << "a picture is made of the ten layers, and shown, and the yellow drawn over it";
     for (const float y : {-1.0f, -0.5f, 0.0f}) {
         moving.Object().SetPosition({-0.5f, y, 0});
         marker.SetEnabled(!marker.IsEnabled());
-        EXPECT_EQ(drawCalls(), marker.IsEnabled() ? 3 : 2)
+        EXPECT_EQ(DrawCalls(), marker.IsEnabled() ? 3 : 2)
             << "the picture, the yellow, and the blue if it shows, at " << y;
     }
-    EXPECT_EQ(drawCalls(), 4) << "it stayed, and the picture is made of the layers, the yellow and the blue";
-    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(DrawCalls(), 4) << "it stayed, and the picture is made of the layers, the yellow and the blue";
+    EXPECT_EQ(DrawCalls(), 1);
 }
 
 // A window shows the last frame again rather than draw one that would look the same: whatever changes a pixel, and
