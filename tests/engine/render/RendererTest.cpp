@@ -326,6 +326,43 @@ TEST_F(RendererTest, WhatMovesOverManyLayersIsDrawnOverAPictureOfTheLayersUnderI
     EXPECT_EQ(DrawCalls(), 1);
 }
 
+// What first changed over the picture's layers and then stays, as the shapes do that a plate swinging on a deep board
+// moved as it began to, joins the picture, drawn over the layers that it holds, and later frames draw only what lies
+// over that.
+TEST_F(RendererTest, ThePictureOfTheLayersGrowsByWhatSettlesOverThem) {
+    camera.Settings().isBackdrop = true;
+    Material blue;
+    blue.SetColor(Blue);
+    std::vector<MeshRenderer*> layers;
+    for (int layer = 0; layer < 10; ++layer) {
+        // Layers 7 and 8 are a batch of their own, and so is the tenth over them.
+        const bool isBlue = layer == 7 || layer == 8;
+        layers.push_back(&AddSquare({0, 0, 0}, (layer % 2 ? Red : Green).WithAlpha(0.5f), isBlue ? blue : Material()));
+        layers.back()->Object().SetLocalScale({3, 6, 1});
+    }
+    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(DrawCalls(), 4) << "the picture is made of all of it, and shown";
+
+    layers[6]->Object().SetLocalScale({3, 5, 1});
+    layers[9]->Object().SetLocalScale({3, 5, 1});
+    EXPECT_EQ(DrawCalls(), 5) << "a picture of the six layers under them, shown, and the four over it";
+    layers[9]->Object().SetLocalScale({3, 4, 1});
+    EXPECT_EQ(DrawCalls(), 4) << "the seventh to ninth drawn over the picture, shown, and the tenth";
+    for (const float height : {3.0f, 4.0f}) {
+        layers[9]->Object().SetLocalScale({3, height, 1});
+        EXPECT_EQ(DrawCalls(), 2) << "the picture of nine, and the tenth, at " << height;
+    }
+
+    // Once what it grew by changes again, the picture is made anew.
+    layers[7]->Object().SetLocalScale({3, 5, 1});
+    layers[9]->Object().SetLocalScale({3, 5, 1});
+    DrawCalls();
+    layers[9]->Object().SetLocalScale({3, 4, 1});
+    DrawCalls();
+    EXPECT_EQ(DrawCalls(), 4) << "it stayed, and the picture is made of all of it again";
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
 // A window shows the last frame again rather than draw one that would look the same: whatever changes a pixel, and
 // only that, has the frame drawn.
 TEST_F(RendererTest, AFrameIsDrawnAgainOnlyWhenSomethingThatItShowsHasChanged) {

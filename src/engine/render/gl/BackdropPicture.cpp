@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace pindra::engine {
 namespace {
@@ -20,6 +21,8 @@ constexpr float SurelyFewShare = 0.3f;
 // of it, and whose shapes cover 1.8 columns elsewhere, costs 2.2 floors so and 3.1 whole, while a tap that turns the
 // deep middle of level 137's board, 45% of the column, with its shapes covering only 0.96 elsewhere, costs more so.
 constexpr float MostChangedShare = 0.5f;
+// A part grows only where that saves drawing at least this share of the column again in each frame.
+constexpr float LeastGrowthShare = 0.1f;
 
 float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
@@ -49,7 +52,19 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
         _pictured.IsSamePart(list, column, textureChanges, _partEnd)) {
         // Once all of the frame stays as it is, a picture of all of it costs less again. The last frame showed the same
         // part, so only what lies over it may differ.
-        way = last.IsSame(list, column, textureChanges, _partEnd) ? Way::NewPicture : Way::OverPart;
+        const std::size_t same = last.SameHead(list, column, textureChanges, _partEnd);
+        if (same == list.Backdrop()->shapeCount && same == last.ShapeCount()) {
+            way = Way::NewPicture;
+        } else if (same > _partEnd && CanDrawPart(list, same) &&
+                   PartCost(list, column, _partEnd) - PartCost(list, column, same) >=
+                       LeastGrowthShare * static_cast<float>(column.width * column.height)) {
+            // What lies over the part and stayed the same for a frame joins it, drawn over the picture once: the
+            // shapes that a plate swinging on a deep board first moved, and that the part so began under, settle.
+            way = Way::GrowPart;
+            _grownFrom = std::exchange(_partEnd, same);
+        } else {
+            way = Way::OverPart;
+        }
     } else if (_isDrawn && !isPart && _pictured.AddChanges(list, column, textureChanges, *this) &&
                AreChangesFew(list, column)) {
         // What has stayed the same for a frame is likely to stay so: the picture catches up with it, rather than
@@ -72,16 +87,17 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
         }
     }
 
-    if (way == Way::NewPicture || way == Way::NewPart) {
+    if (way == Way::NewPicture || way == Way::NewPart || way == Way::GrowPart) {
         _changes.clear();
-        _pictured.Keep(list, column, textureChanges);
+        _pictured.Keep(list, column, textureChanges, way == Way::GrowPart ? _grownFrom : 0);
         if (way == Way::NewPicture)
             _partEnd = _pictured.ShapeCount();
     }
 
     // A frame that the picture shows as it is need not be kept twice: a still board of thousands of shapes would
     // copy all of their vertices each frame.
-    _isLastPictured = way == Way::NewPicture || way == Way::NewPart || (way == Way::OverPicture && _changes.empty());
+    _isLastPictured = way == Way::NewPicture || way == Way::NewPart || way == Way::GrowPart ||
+                      (way == Way::OverPicture && _changes.empty());
     if (!_isLastPictured) {
         // Over the same part as the frame before, both frames showed that part as the picture has it, so the last
         // frame's copy of it still holds: only what lies over it is copied, as a plate falls on a deep board.
@@ -237,11 +253,10 @@ std::uint64_t BackdropPicture::Kept::Digest(const DrawShape& shape, std::span<co
     return digest;
 }
 
-bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
-                                   std::size_t from) const {
+bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column,
+                                   std::uint64_t textureChanges) const {
     const std::size_t count = list.Backdrop()->shapeCount;
-    return IsComparable(list, column, textureChanges) && count == _shapes.size() && from <= count &&
-           SameFrom(list, from, count) == count;
+    return IsComparable(list, column, textureChanges) && count == _shapes.size() && SameFrom(list, 0, count) == count;
 }
 
 bool BackdropPicture::Kept::IsSamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
@@ -250,11 +265,12 @@ bool BackdropPicture::Kept::IsSamePart(const DrawList& list, const Viewport& col
            partEnd <= list.Backdrop()->shapeCount && SameFrom(list, 0, partEnd) == partEnd;
 }
 
-std::size_t BackdropPicture::Kept::SameHead(const DrawList& list, const Viewport& column,
-                                            std::uint64_t textureChanges) const {
-    if (!IsComparable(list, column, textureChanges))
+std::size_t BackdropPicture::Kept::SameHead(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                                            std::size_t from) const {
+    const std::size_t end = std::min<std::size_t>(list.Backdrop()->shapeCount, _shapes.size());
+    if (!IsComparable(list, column, textureChanges) || from > end)
         return 0;
-    return SameFrom(list, 0, std::min<std::size_t>(list.Backdrop()->shapeCount, _shapes.size()));
+    return SameFrom(list, from, end);
 }
 
 std::size_t BackdropPicture::Kept::SameFrom(const DrawList& list, std::size_t from, std::size_t end) const {

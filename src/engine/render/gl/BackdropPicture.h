@@ -23,6 +23,8 @@ public:
         OverPicture, // Show the picture, draw the backdrop anew within each of `Changes()`, then what lies over it.
         NewPart,     // Draw the backdrop's shapes before `PartEnd()` into the picture; then as `OverPart`.
         OverPart,    // Show the picture, draw the backdrop's shapes from `PartEnd()` on, whole, then what lies over it.
+        GrowPart,    // Draw the backdrop's shapes from `GrownFrom()` to `PartEnd()` into the picture, over what it holds;
+                     // then as `OverPart`.
     };
 
     // How to draw the frame of the list, which has a backdrop. Remembers its backdrop for the next frame.
@@ -31,6 +33,8 @@ public:
     std::span<const Rect> Changes() const { return _changes; }
     // The number of the backdrop's shapes, in the list's order, that the picture holds.
     std::size_t PartEnd() const { return _partEnd; }
+    // Where the part ended before it grew.
+    std::size_t GrownFrom() const { return _grownFrom; }
 
     // Until `EndDrawing`, what is drawn goes into the picture, whose corner is that of the column.
     void BeginDrawing(const Viewport& column);
@@ -62,14 +66,14 @@ private:
         // Adds to the areas the boxes of what differs in the list's backdrop, and gives false where all of it may.
         bool AddChanges(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
                         BackdropPicture& picture) const;
-        // From that shape on, where those before are known to be the same.
-        bool IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
-                    std::size_t from = 0) const;
+        bool IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
         // Whether the list's first shapes are the same as those kept.
         bool IsSamePart(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
                         std::size_t partEnd) const;
-        // How many of the list's first shapes are the same as those kept; none where the two cannot be compared.
-        std::size_t SameHead(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
+        // How many of the list's first shapes are the same as those kept; none where the two cannot be compared. Those
+        // before `from` are known to be.
+        std::size_t SameHead(const DrawList& list, const Viewport& column, std::uint64_t textureChanges,
+                             std::size_t from = 0) const;
         std::size_t ShapeCount() const { return _shapes.size(); }
         // From that shape on, where the kept ones before it are the same as the list's, laid out alike; else all.
         void Keep(const DrawList& list, const Viewport& column, std::uint64_t textureChanges, std::size_t from = 0);
@@ -128,6 +132,7 @@ private:
     bool _isLastOverPart = false; // Then `_last` holds the picture's part as it is.
     bool _isDrawn = false;
     std::size_t _partEnd = 0;
+    std::size_t _grownFrom = 0;
     std::vector<Rect> _changes;
     Matching _matching;
 

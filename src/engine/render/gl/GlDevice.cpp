@@ -109,37 +109,56 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
     const Way way = pictures == Pictures::Use && list.Backdrop() && CanShowFromPicture(list)
                         ? _backdrop.Plan(list, column, _textures.ChangeCount())
                         : Way::Whole;
+
+    // A picture made before is shown first, and handed to the driver at once: its threads draw it while this one cuts
+    // and uploads what goes over it, and tells them of that. On a deep board that saved a third of a floor.
+    const bool isPictureReady = way == Way::OverPicture || way == Way::OverPart;
+    const std::size_t backdropShapes = list.Backdrop() ? list.Backdrop()->shapeCount : 0;
+    const Viewport picture{0, 0, column.width, column.height};
+    if (isPictureReady) {
+        ShowPicture(column);
+        glFlush();
+    }
+
     if (way == Way::OverPicture)
         UploadOverPicture(list, _backdrop.Changes(), column);
-    else if (way == Way::OverPart)
-        UploadOverPart(list);
+    else if (way == Way::OverPart || way == Way::GrowPart)
+        UploadOverPart(list, way == Way::GrowPart ? _backdrop.GrownFrom() : _backdrop.PartEnd());
     else
         Upload(list);
 
-    int drawCalls = 0;
-    if (way == Way::NewPicture || way == Way::NewPart) {
+    int drawCalls = way == Way::Whole ? 0 : 1;
+    if (way == Way::NewPicture || way == Way::NewPart || way == Way::GrowPart) {
         _backdrop.BeginDrawing(column);
         SetScissor(std::nullopt, column);
-        ClearColor(Surround);
-        drawCalls += way == Way::NewPicture ? DrawPart(list, Part::Backdrop, {0, 0, column.width, column.height})
-                                            : DrawSplit(list, true, {0, 0, column.width, column.height});
+        if (way == Way::GrowPart) {
+            drawCalls += DrawShapes(list, _backdrop.GrownFrom(), _backdrop.PartEnd(), false, picture);
+        } else {
+            ClearColor(Surround);
+            drawCalls += way == Way::NewPicture ? DrawPart(list, Part::Backdrop, picture)
+                                                : DrawShapes(list, 0, _backdrop.PartEnd(), true, picture);
+        }
         _backdrop.EndDrawing();
+        ShowPicture(column);
     }
 
-    glViewport(column.x, column.y, column.width, column.height);
-    SetScissor(std::nullopt, column);
-    ClearColor(Surround);
     if (way == Way::Whole) {
+        BeginScreen(column);
         drawCalls += DrawPart(list, Part::Whole, column);
-    } else if (way == Way::NewPart || way == Way::OverPart) {
-        ShowPicture(column);
-        drawCalls += 1 + DrawSplit(list, false, column) + DrawPart(list, Part::OverBackdrop, column);
+    } else if (way == Way::NewPart || way == Way::OverPart || way == Way::GrowPart) {
+        drawCalls += DrawShapes(list, _backdrop.PartEnd(), backdropShapes, false, column) +
+                     DrawPart(list, Part::OverBackdrop, column);
     } else {
-        ShowPicture(column);
-        drawCalls += 1 + DrawChanges(list, column) + DrawPart(list, Part::OverBackdrop, column);
+        drawCalls += DrawChanges(list, column) + DrawPart(list, Part::OverBackdrop, column);
     }
     SetScissor(std::nullopt, column);
     return drawCalls;
+}
+
+void GlDevice::BeginScreen(const Viewport& column) {
+    glViewport(column.x, column.y, column.width, column.height);
+    SetScissor(std::nullopt, column);
+    ClearColor(Surround);
 }
 
 int GlDevice::DrawWithoutWaiting(const DrawList& list, GlyphCache& glyphs, const Viewport& column, bool isCovered) {
@@ -396,9 +415,9 @@ int GlDevice::DrawPart(const DrawList& list, Part part, const Viewport& column) 
     return drawCalls;
 }
 
-int GlDevice::DrawSplit(const DrawList& list, bool isBefore, const Viewport& column) {
+int GlDevice::DrawShapes(const DrawList& list, std::size_t from, std::size_t to, bool beginsPasses,
+                         const Viewport& column) {
     const BackdropEnd& backdrop = *list.Backdrop();
-    const std::size_t partEnd = _backdrop.PartEnd();
     int drawCalls = 0;
     std::size_t firstIndex = 0;
     for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
@@ -406,12 +425,11 @@ int GlDevice::DrawSplit(const DrawList& list, bool isBefore, const Viewport& col
         const std::size_t batchCount =
             std::min(pass.firstBatch + pass.batchCount, backdrop.batchCount) - pass.firstBatch;
         const auto batches = list.Batches().subspan(pass.firstBatch, batchCount);
-        if (isBefore)
+        if (beginsPasses)
             BeginPass(pass, batches, column);
         for (const DrawBatch& batch : batches) {
-            const std::size_t split = list.IndicesBefore(batch, partEnd);
-            const std::size_t first = isBefore ? 0 : split;
-            const std::size_t count = isBefore ? split : batch.indices.size() - split;
+            const std::size_t first = list.IndicesBefore(batch, from);
+            const std::size_t count = list.IndicesBefore(batch, to) - first;
             if (count > 0 && Prepare(batch.state, pass.worldToClip, column)) {
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                                reinterpret_cast<void*>((firstIndex + first) * sizeof(std::uint32_t)));
@@ -457,6 +475,7 @@ int GlDevice::DrawChanges(const DrawList& list, const Viewport& column) {
 // By a draw of the device's own rather than a blit, since the driver compiles a blit's shaders on the thread that
 // first asks for one, 60 ms in software, where a warmer can compile this one ahead.
 void GlDevice::ShowPicture(const Viewport& column) {
+    BeginScreen(column);
     glBindVertexArray(_pictureArray.Name());
     if (Prepare(PictureState(), Mat4(1), column))
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -490,13 +509,12 @@ void GlDevice::Upload(const DrawList& list) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
 }
 
-void GlDevice::UploadOverPart(const DrawList& list) {
+void GlDevice::UploadOverPart(const DrawList& list, std::size_t from) {
     // Only what lies over the part is drawn. Its vertices alone are uploaded, and its indices lessened to match, while
-    // the rest of the index buffer is left as room, so that what is drawn lies where `DrawSplit` and `DrawPart` look
+    // the rest of the index buffer is left as room, so that what is drawn lies where `DrawShapes` and `DrawPart` look
     // for it: room for the vertices of a deep board cost more than all that lies over its part.
     const BackdropEnd& backdrop = *list.Backdrop();
-    const std::size_t partEnd = _backdrop.PartEnd();
-    const auto firstVertex = list.Shapes()[partEnd].firstVertex;
+    const auto firstVertex = list.Shapes()[from].firstVertex;
     UploadVertices(list, firstVertex);
 
     const std::size_t indexSize = sizeof(std::uint32_t);
@@ -509,7 +527,7 @@ void GlDevice::UploadOverPart(const DrawList& list) {
         const DrawBatch& batch = list.Batches()[index];
         std::size_t split = 0;
         if (index < backdrop.batchCount)
-            split = list.IndicesBefore(batch, partEnd);
+            split = list.IndicesBefore(batch, from);
         if (split < batch.indices.size()) {
             _indices.clear();
             std::ranges::transform(std::span(batch.indices).subspan(split), std::back_inserter(_indices),

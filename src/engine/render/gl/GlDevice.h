@@ -56,13 +56,14 @@ private:
     // Of a list with a backdrop.
     static bool CanShowFromPicture(const DrawList& list);
     int DrawPart(const DrawList& list, Part part, const Viewport& column);
-    // The backdrop's shapes before the picture's part end, or those from it on, whole.
-    int DrawSplit(const DrawList& list, bool isBefore, const Viewport& column);
+    // The backdrop's shapes from `from` to `to`, whole: those of the picture's part, of what it grew by, or of what
+    // lies over it.
+    int DrawShapes(const DrawList& list, std::size_t from, std::size_t to, bool beginsPasses, const Viewport& column);
     // The backdrop anew within each of the picture's changes, over the picture.
     int DrawChanges(const DrawList& list, const Viewport& column);
     void Upload(const DrawList& list);
-    // For a frame that shows a part of its backdrop from the picture, and draws the rest whole.
-    void UploadOverPart(const DrawList& list);
+    // For a frame that shows a part of its backdrop from the picture, and draws the rest whole, from that shape on.
+    void UploadOverPart(const DrawList& list, std::size_t from);
     // Those from that one on, as the first in the buffer.
     void UploadVertices(const DrawList& list, std::size_t from);
     // For a frame that shows its backdrop from the picture. The changes are those that `DrawChanges` is to draw.
@@ -74,6 +75,9 @@ private:
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
                  const std::optional<Rect>& within = std::nullopt);
 
+    // Clears all of the window, and draws into the column.
+    void BeginScreen(const Viewport& column);
+    // Begins the screen with the backdrop's picture over all of the column.
     void ShowPicture(const Viewport& column);
     static DrawState PictureState();
 
