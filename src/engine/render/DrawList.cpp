@@ -4,7 +4,11 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include <array>
+#include <atomic>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace pindra::engine {
 namespace {
@@ -48,7 +52,18 @@ glm::mat3 NormalTransform(const Mat4& transform) {
 
 } // namespace
 
+std::uint64_t DrawList::NewComposition() {
+    static std::atomic<std::uint64_t> compositions = 0;
+    return ++compositions;
+}
+
 void DrawList::Clear() {
+    _compositionBefore = std::exchange(_composition, NewComposition());
+    std::swap(_shapes, _shapesBefore);
+    _verticesBefore = _vertices.data();
+    _sameHead = 0;
+    _isHeadSame = true;
+
     _vertices.clear();
     _passes.clear();
     _batchCount = 0;
@@ -73,6 +88,13 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
     const std::size_t firstVertex = _vertices.size();
     _vertices.resize(firstVertex + mesh.vertices.size());
     DrawVertex* written = _vertices.data() + firstVertex;
+    // Only while all before were the same, and where the shape before lay in the same place, is what its vertices
+    // leave compared with what they write.
+    const std::size_t shapeIndex = _shapes.size();
+    _isHeadSame = _isHeadSame && _vertices.data() == _verticesBefore && shapeIndex < _shapesBefore.size() &&
+                  _shapesBefore[shapeIndex].firstVertex == firstVertex &&
+                  _shapesBefore[shapeIndex].vertexCount == mesh.vertices.size();
+    bool isSameVertices = _isHeadSame;
     // Copies, which the compiler then need not read again after each vertex is written, and the bounds in variables
     // of their own, which it keeps in registers.
     Vec3 low = mesh.vertices.empty() ? Vec3() : mesh.vertices[0].position, high = low;
@@ -82,11 +104,22 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
     for (const Vertex& vertex : mesh.vertices) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
-        *written++ = {.position = toWorld * Vec4(vertex.position, 1),
-                      .normal = normalTransform * vertex.normal,
-                      .local = vertex.position,
-                      .uv = uvMin + vertex.uv * uvSize,
-                      .color = vertex.color * tint};
+        const DrawVertex drawn{.position = toWorld * Vec4(vertex.position, 1),
+                               .normal = normalTransform * vertex.normal,
+                               .local = vertex.position,
+                               .uv = uvMin + vertex.uv * uvSize,
+                               .color = vertex.color * tint};
+        // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
+        if (isSameVertices) {
+            std::array<std::uint64_t, sizeof(DrawVertex) / 8> before, now;
+            std::memcpy(before.data(), written, sizeof before);
+            std::memcpy(now.data(), &drawn, sizeof now);
+            std::uint64_t differ = 0;
+            for (std::size_t word = 0; word < before.size(); ++word)
+                differ |= before[word] ^ now[word];
+            isSameVertices = differ == 0;
+        }
+        *written++ = drawn;
     }
     const Bounds local{low, high};
 
@@ -98,6 +131,8 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
         covered = inside;
     }
     if (covered.IsEmpty()) {
+        // What it wrote is not what lay there before.
+        _isHeadSame = false;
         _vertices.resize(firstVertex);
         return;
     }
@@ -106,15 +141,33 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
     batch.shapes.push_back(static_cast<std::uint32_t>(_shapes.size()));
     const auto first = static_cast<std::uint32_t>(firstVertex);
     const std::size_t firstIndex = batch.indices.size();
-    _shapes.push_back({.batch = static_cast<std::size_t>(&batch - _batches.data()),
-                       .firstVertex = first,
-                       .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
-                       .firstIndex = static_cast<std::uint32_t>(firstIndex),
-                       .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
-                       .covered = covered});
+    const DrawShape shape{.batch = static_cast<std::size_t>(&batch - _batches.data()),
+                          .firstVertex = first,
+                          .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
+                          .firstIndex = static_cast<std::uint32_t>(firstIndex),
+                          .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
+                          .covered = covered};
+    _shapes.push_back(shape);
+    _isHeadSame = IsSameAsBefore(shape, isSameVertices);
+
+    const std::uint32_t* indicesBefore = batch.indices.data();
     batch.indices.resize(firstIndex + mesh.indices.size());
-    std::ranges::transform(mesh.indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
-                           [first](std::uint32_t index) { return first + index; });
+    const auto indices = batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex);
+    _isHeadSame =
+        _isHeadSame && batch.indices.data() == indicesBefore &&
+        std::ranges::equal(mesh.indices, std::span(indices, mesh.indices.size()),
+                           [first](std::uint32_t index, std::uint32_t before) { return first + index == before; });
+    std::ranges::transform(mesh.indices, indices, [first](std::uint32_t index) { return first + index; });
+    if (_isHeadSame)
+        _sameHead = _shapes.size();
+}
+
+bool DrawList::IsSameAsBefore(const DrawShape& shape, bool isSameVertices) const {
+    if (!isSameVertices)
+        return false;
+    const DrawShape& before = _shapesBefore[_shapes.size() - 1];
+    return shape.batch == before.batch && shape.firstIndex == before.firstIndex &&
+           shape.indexCount == before.indexCount && shape.covered == before.covered;
 }
 
 std::size_t DrawList::IndicesBefore(const DrawBatch& batch, std::size_t shape) const {

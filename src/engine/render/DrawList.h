@@ -50,6 +50,9 @@ struct UnsetAllocator : std::allocator<T> {
 };
 
 using DrawVertices = std::vector<DrawVertex, UnsetAllocator<DrawVertex>>;
+// Those the last frame left in their room stay there until written again, so that the next frame can see whether it
+// writes the same.
+using DrawIndices = std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>>;
 
 struct DrawState {
     const Material* material = nullptr;
@@ -69,7 +72,7 @@ struct DrawShape {
 
 struct DrawBatch {
     DrawState state;
-    std::vector<std::uint32_t> indices;
+    DrawIndices indices;
     std::vector<std::uint32_t> shapes; // The numbers of its shapes in the list's, in order.
 };
 
@@ -139,8 +142,18 @@ public:
     // How many of the batch's indices are those of shapes before that one: the first, as it has them in this order.
     std::size_t IndicesBefore(const DrawBatch& batch, std::size_t shape) const;
 
+    // Each composition, begun by `Clear`, has a number that no other of any list has.
+    std::uint64_t Composition() const { return _composition; }
+    // The composition before this one, and how many of this one's first shapes are the same as its: in the same
+    // batches, laid out alike, vertex for vertex and index for index, though the batches' states may differ. What was
+    // found the same as a picture in the last frame need not be compared again.
+    std::uint64_t CompositionBefore() const { return _compositionBefore; }
+    std::size_t SameHead() const { return _sameHead; }
+
 private:
     DrawBatch& BatchFor(const DrawState& state, const Rect& covered);
+    // Whether the shape about to be added is the one in its place before, of which its vertices were found the same.
+    bool IsSameAsBefore(const DrawShape& shape, bool isSameVertices) const;
 
     DrawVertices _vertices;
     std::vector<DrawPass> _passes;
@@ -148,6 +161,15 @@ private:
     std::vector<DrawShape> _shapes;
     std::size_t _batchCount = 0;
     std::optional<BackdropEnd> _backdrop;
+
+    static std::uint64_t NewComposition();
+
+    std::uint64_t _composition = NewComposition();
+    std::uint64_t _compositionBefore = 0; // None.
+    std::vector<DrawShape> _shapesBefore;
+    const DrawVertex* _verticesBefore = nullptr; // Where they lay: once they move, they are gone.
+    std::size_t _sameHead = 0;
+    bool _isHeadSame = false; // While every shape so far has been.
 };
 
 } // namespace pindra::engine

@@ -15,7 +15,7 @@ bool DrawnFrame::IsSame(const DrawList& list, const Viewport& column, std::uint6
     });
     const bool isSameBatches =
         isSamePasses && std::ranges::equal(list.Batches(), _batches, [](const DrawBatch& batch, const KeptBatch& kept) {
-            return kept.HasSameState(batch) && batch.indices == kept.indices;
+            return kept.HasSameState(batch) && std::ranges::equal(batch.indices, kept.indices);
         });
     // Byte for byte, since a vertex that is not bit for bit the same may give other pixels.
     return isSameBatches &&

@@ -331,14 +331,15 @@ TEST_F(RendererTest, WhatMovesOverManyLayersIsDrawnOverAPictureOfTheLayersUnderI
 // over that.
 TEST_F(RendererTest, ThePictureOfTheLayersGrowsByWhatSettlesOverThem) {
     camera.Settings().isBackdrop = true;
-    Material blue;
-    blue.SetColor(Blue);
+    const MaterialPtr blue = Share(Material());
+    blue->SetColor(Blue);
     std::vector<MeshRenderer*> layers;
     for (int layer = 0; layer < 10; ++layer) {
-        // Layers 7 and 8 are a batch of their own, and so is the tenth over them.
-        const bool isBlue = layer == 7 || layer == 8;
-        layers.push_back(&AddSquare({0, 0, 0}, (layer % 2 ? Red : Green).WithAlpha(0.5f), isBlue ? blue : Material()));
+        layers.push_back(&AddSquare({0, 0, 0}, (layer % 2 ? Red : Green).WithAlpha(0.5f), Material()));
         layers.back()->Object().SetLocalScale({3, 6, 1});
+        // Layers 7 and 8 are a batch of their own, and so is the tenth over them.
+        if (layer == 7 || layer == 8)
+            layers.back()->SetSharedMaterial(blue);
     }
     EXPECT_EQ(DrawCalls(), 3);
     EXPECT_EQ(DrawCalls(), 4) << "the picture is made of all of it, and shown";
@@ -352,6 +353,12 @@ TEST_F(RendererTest, ThePictureOfTheLayersGrowsByWhatSettlesOverThem) {
         layers[9]->Object().SetLocalScale({3, height, 1});
         EXPECT_EQ(DrawCalls(), 2) << "the picture of nine, and the tenth, at " << height;
     }
+    // What the picture holds may look otherwise with every vertex as it was.
+    blue->SetColor(Green);
+    layers[9]->Object().SetLocalScale({3, 3, 1});
+    EXPECT_GT(DrawCalls(), 2) << "the material of the eighth and ninth changed";
+    layers[9]->Object().SetLocalScale({3, 4, 1});
+    DrawCalls();
 
     // Once what it grew by changes again, the picture is made anew.
     layers[7]->Object().SetLocalScale({3, 5, 1});

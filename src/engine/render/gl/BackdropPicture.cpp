@@ -253,8 +253,7 @@ std::uint64_t BackdropPicture::Kept::Digest(const DrawShape& shape, std::span<co
     return digest;
 }
 
-bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column,
-                                   std::uint64_t textureChanges) const {
+bool BackdropPicture::Kept::IsSame(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const {
     const std::size_t count = list.Backdrop()->shapeCount;
     return IsComparable(list, column, textureChanges) && count == _shapes.size() && SameFrom(list, 0, count) == count;
 }
@@ -276,10 +275,17 @@ std::size_t BackdropPicture::Kept::SameHead(const DrawList& list, const Viewport
 std::size_t BackdropPicture::Kept::SameFrom(const DrawList& list, std::size_t from, std::size_t end) const {
     // Where both lay their shapes out alike, as a board that stays still does, a run of them is compared at once:
     // shape by shape, a board of thousands cost a millisecond a frame. Only where the run differs is it gone through
-    // shape by shape, to find the first that does; runs are short enough that this costs little more.
+    // shape by shape, to find the first that does; runs are short enough that this costs little more. Still, the
+    // vertices of a deep board are megabytes, and those that the list found it wrote as before are not compared again.
     constexpr std::size_t MostInRun = 64;
     const std::span<const DrawShape> shapes = list.Shapes();
-    std::size_t index = from;
+    const std::size_t known = KnownSame(list);
+    std::size_t index = std::max(from, std::min(known, end));
+    const auto found = [&](std::size_t same) {
+        if (from <= known)
+            _known = {list.Composition(), std::max(same, known)};
+        return same;
+    };
     while (index < end) {
         std::size_t runEnd = index;
         while (runEnd < std::min(end, index + MostInRun) && IsLaidOutAlike(shapes[runEnd], _shapes[runEnd]))
@@ -290,10 +296,35 @@ std::size_t BackdropPicture::Kept::SameFrom(const DrawList& list, std::size_t fr
         }
         for (const std::size_t stop = std::max(runEnd, index + 1); index < stop; ++index) {
             if (!IsSameShape(list, shapes[index], _shapes[index]))
-                return index;
+                return found(index);
         }
     }
-    return end;
+    return found(end);
+}
+
+std::size_t BackdropPicture::Kept::KnownSame(const DrawList& list) const {
+    if (!_isKept)
+        return 0;
+    std::size_t count = 0;
+    if (list.Composition() == _known.composition)
+        count = _known.sameCount;
+    else if (list.CompositionBefore() == _known.composition)
+        count = std::min(_known.sameCount, list.SameHead());
+    count = std::min({count, _shapes.size(), list.Backdrop()->shapeCount});
+
+    // A batch's state may change while its indices stay.
+    const std::span<const DrawShape> shapes = list.Shapes();
+    _checkedBatches.assign(_batches.size(), false);
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t batch = shapes[index].batch;
+        if (batch < _batches.size() && _checkedBatches[batch])
+            continue;
+        if (batch >= _batches.size() || !_batches[batch].HasSameState(list.Batches()[batch]) ||
+            PassOf(list.Passes(), batch) != _batches[batch].pass)
+            return index;
+        _checkedBatches[batch] = true;
+    }
+    return count;
 }
 
 bool BackdropPicture::Kept::IsLaidOutAlike(const DrawShape& shape, const DrawShape& kept) {
@@ -391,6 +422,7 @@ void BackdropPicture::Kept::Keep(const DrawList& list, const Viewport& column, s
     _passes.clear();
     for (const DrawPass& pass : std::span(list.Passes()).first(end.pass + 1))
         _passes.push_back({pass.worldToClip, pass.clearColor});
+    _known = {list.Composition(), end.shapeCount};
 }
 
 void BackdropPicture::AddChange(const Rect& box, const Viewport& column) {

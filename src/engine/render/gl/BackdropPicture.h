@@ -23,8 +23,8 @@ public:
         OverPicture, // Show the picture, draw the backdrop anew within each of `Changes()`, then what lies over it.
         NewPart,     // Draw the backdrop's shapes before `PartEnd()` into the picture; then as `OverPart`.
         OverPart,    // Show the picture, draw the backdrop's shapes from `PartEnd()` on, whole, then what lies over it.
-        GrowPart,    // Draw the backdrop's shapes from `GrownFrom()` to `PartEnd()` into the picture, over what it holds;
-                     // then as `OverPart`.
+        GrowPart, // Draw the backdrop's shapes from `GrownFrom()` to `PartEnd()` into the picture, over what it holds;
+                  // then as `OverPart`.
     };
 
     // How to draw the frame of the list, which has a backdrop. Remembers its backdrop for the next frame.
@@ -89,7 +89,17 @@ private:
             std::optional<Color> clearColor;
         };
 
+        // What was found when a list was last compared with these or kept: its composition, and how many of its first
+        // shapes are the same as those kept.
+        struct Known {
+            std::uint64_t composition = 0;
+            std::size_t sameCount = 0;
+        };
+
         bool IsComparable(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) const;
+        // How many of the list's first shapes are known to be the same as those kept, without comparing their vertices:
+        // those that were so in the list's composition before, and stayed the same since, in batches drawn alike.
+        std::size_t KnownSame(const DrawList& list) const;
         bool IsSameShape(const DrawList& list, const DrawShape& shape, const DrawShape& kept) const;
         // How many of the list's shapes from that one on, up to `end`, are the same as the kept ones in the same
         // places.
@@ -113,7 +123,8 @@ private:
         std::vector<Batch> _batches;
         std::vector<Pass> _passes;
         std::vector<DrawShape> _shapes;
-        mutable std::vector<bool> _checkedBatches; // Room for `IsSameRun`, kept for its memory.
+        mutable std::vector<bool> _checkedBatches; // Room for `IsSameRun` and `KnownSame`, kept for its memory.
+        mutable Known _known;
     };
 
     // Joins the box, made whole pixels and a pixel larger for the edges that blend, to the areas that it overlaps.
