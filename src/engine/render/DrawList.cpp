@@ -152,12 +152,13 @@ void DrawList::Add(const Mesh& mesh, const Mat4& transform, const Rect& uvRect, 
 
     const std::uint32_t* indicesBefore = batch.indices.data();
     batch.indices.resize(firstIndex + mesh.indices.size());
-    const auto indices = batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex);
-    _isHeadSame =
-        _isHeadSame && batch.indices.data() == indicesBefore &&
-        std::ranges::equal(mesh.indices, std::span(indices, mesh.indices.size()),
-                           [first](std::uint32_t index, std::uint32_t before) { return first + index == before; });
-    std::ranges::transform(mesh.indices, indices, [first](std::uint32_t index) { return first + index; });
+    std::uint32_t* writtenIndex = batch.indices.data() + firstIndex;
+    std::uint32_t differ = _isHeadSame && batch.indices.data() == indicesBefore ? 0 : 1;
+    for (const std::uint32_t index : mesh.indices) {
+        differ |= *writtenIndex ^ (first + index);
+        *writtenIndex++ = first + index;
+    }
+    _isHeadSame = differ == 0;
     if (_isHeadSame)
         _sameHead = _shapes.size();
 }
