@@ -29,7 +29,13 @@ private:
         std::size_t batchCount;
     };
 
+    // Whether the list's vertices and indices are those kept, as far as the list knows without comparing them: it
+    // wrote all of its shapes as its composition before did, which was the one kept or found the same.
+    bool IsKnownSame(const DrawList& list) const;
+
     bool _isKept = false;
+    mutable std::uint64_t _composition = 0; // That the vertices and indices kept are those of.
+    std::size_t _shapeCount = 0;
     Viewport _column;
     std::uint64_t _textureChanges = 0;
     std::vector<DrawVertex> _vertices;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/DrawnFrame.h"
 #include "support/EngineTest.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -80,6 +81,30 @@ TEST_F(DrawListTest, KnowsHowManyOfItsFirstShapesItWroteAsTheCompositionBefore) 
     DrawList other;
     EXPECT_NE(other.Composition(), list.Composition()) << "no two lists share a composition";
     EXPECT_EQ(other.SameHead(), 0u);
+}
+
+// A drawn frame keeps only what the list did not write as the one before it, and compares only what the list does not
+// know to be the same; compared in full, after compositions it did not see, it finds the same as before.
+TEST_F(DrawListTest, AFrameKeptInPartIsTheSameAsIfKeptWhole) {
+    const Viewport column{0, 0, 100, 100};
+    DrawnFrame drawn;
+    Compose();
+    drawn.Keep(list, column, 0);
+    Compose();
+    EXPECT_TRUE(drawn.IsSame(list, column, 0)) << "known to be";
+
+    squares[2].tint = Color(1, 1, 1, 0.5f);
+    Compose();
+    EXPECT_FALSE(drawn.IsSame(list, column, 0));
+    drawn.Keep(list, column, 0);
+    EXPECT_EQ(list.SameHead(), 2u) << "so the first two were not copied again";
+    Compose();
+    Compose();
+    EXPECT_TRUE(drawn.IsSame(list, column, 0)) << "compared in full";
+
+    materials[0].SetColor(Color(0, 0, 1));
+    Compose();
+    EXPECT_FALSE(drawn.IsSame(list, column, 0)) << "a material changed, though every vertex is the same";
 }
 
 } // namespace
