@@ -116,8 +116,18 @@ private:
         mutable std::vector<bool> _checkedBatches; // Room for `IsSameRun`, kept for its memory.
     };
 
-    // Joins the box, made whole pixels and a pixel larger for the edges that blend, to the areas that it overlaps.
+    // Adds the box, made whole pixels and a pixel larger for the edges that blend, to those that the areas must cover.
     void AddChange(const Rect& box, const Viewport& column);
+    // Makes the areas of all the boxes added: few, none overlapping, and covering little more than the boxes do.
+    void JoinChanges();
+    // Adds the area to the changes, joining or cutting it and those it overlaps; or only joining them.
+    void Place(Rect area, bool mayCut);
+    // The parts of the box outside the hole, which overlaps it, none overlapping: up to four.
+    static std::size_t PartsOutside(const Rect& box, const Rect& hole, std::span<Rect, 4> parts);
+    // Joins the two areas whose box adds the least.
+    void JoinClosest();
+    // The pixels that joining the areas into that box adds to what they cover.
+    float AddedByJoining(Rect joined) const;
     // Whether the changes are few enough to draw over a picture.
     bool AreChangesFew(const DrawList& list, const Viewport& column) const;
     // Whether the backdrop's shapes from this one on can be drawn over a picture of those before.
@@ -134,6 +144,7 @@ private:
     std::size_t _partEnd = 0;
     std::size_t _grownFrom = 0;
     std::vector<Rect> _changes;
+    std::vector<Rect> _boxes; // Added since the changes were last joined.
     Matching _matching;
 
     glm::ivec2 _pictureSize{0};
