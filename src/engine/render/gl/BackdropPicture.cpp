@@ -501,8 +501,8 @@ void BackdropPicture::JoinClosest() {
         std::size_t first;
         std::size_t second;
     };
-    std::array<Pair, 8> closest;
-    closest.fill({std::numeric_limits<float>::infinity(), 0, 1});
+    std::array<Pair, 6> closest;
+    closest.fill({std::numeric_limits<float>::infinity(), 0, 0});
     for (std::size_t first = 0; first < _changes.size(); ++first) {
         for (std::size_t second = first + 1; second < _changes.size(); ++second) {
             const float added =
@@ -517,8 +517,8 @@ void BackdropPicture::JoinClosest() {
     const Pair* least = nullptr;
     float leastAdded = std::numeric_limits<float>::infinity();
     for (const Pair& pair : closest) {
-        if (pair.second >= _changes.size())
-            continue;
+        if (pair.first == pair.second)
+            break; // Fewer pairs than room for them.
         const float added = AddedByJoining(Union(_changes[pair.first], _changes[pair.second]));
         if (!least || added < leastAdded)
             std::tie(least, leastAdded) = std::tuple(&pair, added);
