@@ -20,6 +20,8 @@ constexpr std::size_t MostPlaced = 2 * MostChanges;
 // Two boxes that overlap join into the box around both where that adds no more than this many pixels for each area
 // that keeping them apart takes: each area is cleared, begun in for each pass and cut to on its own.
 constexpr float JoinedPixels = 1000;
+// Areas cut around one another serve only where they cover at least this share less than areas only joined.
+constexpr float LeastCutSaving = 0.1f;
 // Up to this share of the column, drawing the changes over the picture costs less than drawing the frame whole.
 constexpr float SurelyFewShare = 0.3f;
 // Past this one it never does. Between the two, it does only where the shapes outside the changes cover the column at
@@ -411,14 +413,30 @@ void BackdropPicture::JoinChanges() {
     // The largest first, so that the smaller ones that overlap them are cut around them or join them: in the order of
     // the shapes, a rope's thin box would cut a plate's in many parts.
     std::ranges::sort(_boxes, std::ranges::greater{}, [](const Rect& box) { return Area(box); });
+
+    // Areas cut around one another have more sides, along which more triangles are cut: where they save few pixels,
+    // as on most boards, that costs about as much as it saves. They serve only where they save many, as where a chain
+    // of overlapping boxes would join into one box over all of them.
+    const float joined = MakeChanges(false);
+    std::swap(_joined, _changes);
+    if (MakeChanges(true) > (1 - LeastCutSaving) * joined)
+        std::swap(_joined, _changes);
+    _boxes.clear();
+}
+
+float BackdropPicture::MakeChanges(bool mayCut) {
+    _changes.clear();
     for (const Rect& box : _boxes) {
-        Place(box, true);
+        Place(box, mayCut);
         while (_changes.size() > MostPlaced)
             JoinClosest();
     }
     while (_changes.size() > MostChanges)
         JoinClosest();
-    _boxes.clear();
+    float covered = 0;
+    for (const Rect& area : _changes)
+        covered += Area(area);
+    return covered;
 }
 
 void BackdropPicture::Place(Rect area, bool mayCut) {

@@ -120,6 +120,8 @@ private:
     void AddChange(const Rect& box, const Viewport& column);
     // Makes the areas of all the boxes added: few, none overlapping, and covering little more than the boxes do.
     void JoinChanges();
+    // Makes the areas of the boxes, from none, and gives the pixels they cover.
+    float MakeChanges(bool mayCut);
     // Adds the area to the changes, joining or cutting it and those it overlaps; or only joining them.
     void Place(Rect area, bool mayCut);
     // The parts of the box outside the hole, which overlaps it, none overlapping: up to four.
@@ -144,7 +146,8 @@ private:
     std::size_t _partEnd = 0;
     std::size_t _grownFrom = 0;
     std::vector<Rect> _changes;
-    std::vector<Rect> _boxes; // Added since the changes were last joined.
+    std::vector<Rect> _boxes;  // Added since the changes were last joined.
+    std::vector<Rect> _joined; // Room for areas made otherwise, kept for its memory.
     Matching _matching;
 
     glm::ivec2 _pictureSize{0};
