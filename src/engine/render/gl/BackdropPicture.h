@@ -126,7 +126,7 @@ private:
     void Place(Rect area, bool mayCut);
     // The parts of the box outside the hole, which overlaps it, none overlapping: up to four.
     static std::size_t PartsOutside(const Rect& box, const Rect& hole, std::span<Rect, 4> parts);
-    // Joins the two areas whose box adds the least.
+    // Joins the two areas whose box, with the others it then takes in, adds the least to what they cover.
     void JoinClosest();
     // The pixels that joining the areas into that box adds to what they cover.
     float AddedByJoining(Rect joined) const;
