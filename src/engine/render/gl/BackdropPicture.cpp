@@ -416,32 +416,34 @@ void BackdropPicture::JoinChanges() {
 
     // Areas cut around one another have more sides, along which more triangles are cut: where they save few pixels,
     // as on most boards, that costs about as much as it saves. They serve only where they save many, as where a chain
-    // of overlapping boxes would join into one box over all of them.
-    const float joined = MakeChanges(false);
-    std::swap(_joined, _changes);
-    if (MakeChanges(true) > (1 - LeastCutSaving) * joined)
+    // of overlapping boxes would join into one box over all of them. Where no join added much, none would be cut.
+    if (MakeChanges(false) > JoinedPixels) {
+        const float joined = Covered(_changes);
         std::swap(_joined, _changes);
+        MakeChanges(true);
+        if (Covered(_changes) > (1 - LeastCutSaving) * joined)
+            std::swap(_joined, _changes);
+    }
     _boxes.clear();
 }
 
 float BackdropPicture::MakeChanges(bool mayCut) {
     _changes.clear();
+    float mostAdded = 0;
     for (const Rect& box : _boxes) {
-        Place(box, mayCut);
+        mostAdded = std::max(mostAdded, Place(box, mayCut));
         while (_changes.size() > MostPlaced)
             JoinClosest();
     }
     while (_changes.size() > MostChanges)
         JoinClosest();
-    float covered = 0;
-    for (const Rect& area : _changes)
-        covered += Area(area);
-    return covered;
+    return mostAdded;
 }
 
-void BackdropPicture::Place(Rect area, bool mayCut) {
+float BackdropPicture::Place(Rect area, bool mayCut) {
     std::array<Rect, 4> outside;
     std::array<Rect, 4> otherOutside;
+    float mostAdded = 0;
     const auto isOverlapped = [&](const Rect& other) { return Overlap(area, other); };
     for (auto overlapped = std::ranges::find_if(_changes, isOverlapped); overlapped != _changes.end();
          overlapped = std::ranges::find_if(_changes, isOverlapped)) {
@@ -455,23 +457,33 @@ void BackdropPicture::Place(Rect area, bool mayCut) {
         const float added = Area(Union(area, other)) - Area(area) - Area(other) + Area(area.Intersection(other));
         if (!mayCut || added <= JoinedPixels) {
             area = Union(area, other);
+            mostAdded = std::max(mostAdded, added);
             continue;
         }
         const std::size_t count = PartsOutside(area, other, outside);
         const std::size_t otherCount = PartsOutside(other, area, otherOutside);
         if (added <= JoinedPixels * static_cast<float>(std::min(count, otherCount))) {
             area = Union(area, other);
+            mostAdded = std::max(mostAdded, added);
         } else if (otherCount < count) {
             // Those parts lie outside the others, as the other did.
             _changes.insert(_changes.end(), otherOutside.begin(), otherOutside.begin() + otherCount);
         } else {
             _changes.push_back(other);
             for (const Rect& part : std::span(outside).first(count))
-                Place(part, true);
-            return;
+                mostAdded = std::max(mostAdded, Place(part, true));
+            return mostAdded;
         }
     }
     _changes.push_back(area);
+    return mostAdded;
+}
+
+float BackdropPicture::Covered(std::span<const Rect> areas) {
+    float covered = 0;
+    for (const Rect& area : areas)
+        covered += Area(area);
+    return covered;
 }
 
 std::size_t BackdropPicture::PartsOutside(const Rect& box, const Rect& hole, std::span<Rect, 4> parts) {

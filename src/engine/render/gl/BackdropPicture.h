@@ -120,10 +120,12 @@ private:
     void AddChange(const Rect& box, const Viewport& column);
     // Makes the areas of all the boxes added: few, none overlapping, and covering little more than the boxes do.
     void JoinChanges();
-    // Makes the areas of the boxes, from none, and gives the pixels they cover.
+    // Makes the areas of the boxes, from none, and gives the most pixels that one join of a box added.
     float MakeChanges(bool mayCut);
-    // Adds the area to the changes, joining or cutting it and those it overlaps; or only joining them.
-    void Place(Rect area, bool mayCut);
+    // Adds the area to the changes, joining or cutting it and those it overlaps, or only joining them, and gives the
+    // most pixels that one join added.
+    float Place(Rect area, bool mayCut);
+    static float Covered(std::span<const Rect> areas);
     // The parts of the box outside the hole, which overlaps it, none overlapping: up to four.
     static std::size_t PartsOutside(const Rect& box, const Rect& hole, std::span<Rect, 4> parts);
     // Joins the two areas whose box, with the others it then takes in, adds the least to what they cover.
