@@ -271,6 +271,32 @@ TEST_F(RendererTest, WhatChangesInManyPlacesIsDrawnAnewInEachWithOneDrawForEachB
     }
 }
 
+// Where the boxes of what changes overlap one another in a chain under deep layers, as a rope's box does a plate's and
+// that a shutter's, the frame draws anew within little more than the boxes, rather than within the box around the
+// chain: over half of the column here, which would be drawn whole.
+TEST_F(RendererTest, WhatChangesInAChainOfOverlappingBoxesIsDrawnAnewWithinLittleMoreThanTheBoxes) {
+    camera.Settings().isBackdrop = true;
+    Material chained;
+    chained.SetColor(Blue.WithAlpha(0.5f));
+    std::vector<MeshRenderer*> chain;
+    for (int link = 0; link < 7; ++link) {
+        chain.push_back(&AddSquare({-1.8f + 0.6f * link, -2.4f + 0.8f * link, 0}, Color::White(), chained));
+        chain.back()->Object().SetLocalScale({0.5f, 0.5f, 1});
+        chain.back()->SetSortingOrder(-1);
+    }
+    for (int layer = 0; layer < 6; ++layer)
+        AddSquare({0, 0, 0}, (layer % 2 ? Red : Green).WithAlpha(0.5f), Material()).Object().SetLocalScale({3, 6, 1});
+
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(DrawCalls(), 3) << "the picture is made, and shown";
+    EXPECT_EQ(DrawCalls(), 1);
+    for (const float step : {0.05f, 0.1f, 0.15f}) {
+        for (MeshRenderer* link : chain)
+            link->Object().SetPosition(link->Object().Position() + Vec3(step, 0, 0));
+        EXPECT_EQ(DrawCalls(), 3) << "the picture, then the chain and the layers over it, at " << step;
+    }
+}
+
 // While what moves lies over many layers that stay the same, as a plate falls from the top of a deep board, the frame
 // shows a picture of those layers and draws only what lies over them.
 TEST_F(RendererTest, WhatMovesOverManyLayersIsDrawnOverAPictureOfTheLayersUnderIt) {
