@@ -5,23 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 namespace pindra::engine {
 namespace {
 
-// Drawing more than this many areas anew costs more in clearing them and cutting triangles to them than it saves in
-// pixels. Scattered changes, as a tap sets ropes swaying, screws shaking and the slots glowing all over a deep board,
-// take about as many: fewer would join them into boxes over half of it.
-constexpr std::size_t MostChanges = 12;
-// While the boxes are placed, this many areas may be kept apart before the closest join.
-constexpr std::size_t MostPlaced = 2 * MostChanges;
-// Two boxes that overlap join into the box around both where that adds no more than this many pixels for each area
-// that keeping them apart takes: each area is cleared, begun in for each pass and cut to on its own.
-constexpr float JoinedPixels = 1000;
-// Areas cut around one another serve only where they cover at least this share less than areas only joined.
-constexpr float LeastCutSaving = 0.1f;
 // Up to this share of the column, drawing the changes over the picture costs less than drawing the frame whole.
 constexpr float SurelyFewShare = 0.3f;
 // Past this one it never does. Between the two, it does only where the shapes outside the changes cover the column at
@@ -36,14 +24,6 @@ float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
-}
-
 std::size_t PassOf(std::span<const DrawPass> passes, std::size_t batch) {
     const auto after = std::ranges::upper_bound(passes, batch, {}, &DrawPass::firstBatch);
     return static_cast<std::size_t>(after - passes.begin()) - 1;
@@ -52,7 +32,7 @@ std::size_t PassOf(std::span<const DrawPass> passes, std::size_t batch) {
 } // namespace
 
 BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges) {
-    _changes.clear();
+    _changes.Clear();
     Way way = Way::Whole;
     const Kept& last = _isLastPictured ? _pictured : _last;
     const bool isPart = _partEnd < _pictured.ShapeCount();
@@ -77,9 +57,10 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
                AreChangesFew(list, column)) {
         // What has stayed the same for a frame is likely to stay so: the picture catches up with it, rather than
         // have every later frame draw its changes anew.
-        way = !_changes.empty() && last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPicture;
+        way =
+            !_changes.Areas().empty() && last.IsSame(list, column, textureChanges) ? Way::NewPicture : Way::OverPicture;
     } else {
-        _changes.clear();
+        _changes.Clear();
         if (last.AddChanges(list, column, textureChanges, *this) && AreChangesFew(list, column))
             way = Way::NewPicture;
     }
@@ -87,7 +68,7 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
     // Where what changes lies over many layers that stayed the same since the last frame, as a plate falls from the
     // top of a deep board, a picture of those layers alone serves while they stay so, and the frame draws only what
     // lies over them, whole. It is made only where that costs far less than drawing the changes over every layer.
-    if (way == Way::Whole || (way == Way::OverPicture && !_changes.empty())) {
+    if (way == Way::Whole || (way == Way::OverPicture && !_changes.Areas().empty())) {
         const std::size_t same = last.SameHead(list, column, textureChanges);
         if (CanDrawPart(list, same) && 2 * PartCost(list, column, same) < Cost(list, column, way)) {
             way = Way::NewPart;
@@ -96,7 +77,7 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
     }
 
     if (way == Way::NewPicture || way == Way::NewPart || way == Way::GrowPart) {
-        _changes.clear();
+        _changes.Clear();
         _pictured.Keep(list, column, textureChanges, way == Way::GrowPart ? _grownFrom : 0);
         if (way == Way::NewPicture)
             _partEnd = _pictured.ShapeCount();
@@ -105,7 +86,7 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
     // A frame that the picture shows as it is need not be kept twice: a still board of thousands of shapes would
     // copy all of their vertices each frame.
     _isLastPictured = way == Way::NewPicture || way == Way::NewPart || way == Way::GrowPart ||
-                      (way == Way::OverPicture && _changes.empty());
+                      (way == Way::OverPicture && _changes.Areas().empty());
     if (!_isLastPictured) {
         // Over the same part as the frame before, both frames showed that part as the picture has it, so the last
         // frame's copy of it still holds: only what lies over it is copied, as a plate falls on a deep board.
@@ -146,7 +127,7 @@ float BackdropPicture::Cost(const DrawList& list, const Viewport& column, Way wa
         return PartCost(list, column, 0);
     float cost = static_cast<float>(column.width * column.height);
     for (const DrawShape& shape : std::span(list.Shapes()).first(list.Backdrop()->shapeCount)) {
-        for (const Rect& area : _changes)
+        for (const Rect& area : _changes.Areas())
             cost += Area(shape.covered.Intersection(area));
     }
     return cost;
@@ -155,7 +136,7 @@ float BackdropPicture::Cost(const DrawList& list, const Viewport& column, Way wa
 bool BackdropPicture::AreChangesFew(const DrawList& list, const Viewport& column) const {
     const float columnArea = static_cast<float>(column.width * column.height);
     float changed = 0;
-    for (const Rect& area : _changes)
+    for (const Rect& area : _changes.Areas())
         changed += Area(area);
     if (changed <= SurelyFewShare * columnArea)
         return true;
@@ -166,7 +147,7 @@ bool BackdropPicture::AreChangesFew(const DrawList& list, const Viewport& column
     float outside = 0;
     for (const DrawShape& shape : std::span(list.Shapes()).first(list.Backdrop()->shapeCount)) {
         outside += Area(shape.covered.Intersection(whole));
-        for (const Rect& area : _changes)
+        for (const Rect& area : _changes.Areas())
             outside -= Area(shape.covered.Intersection(area));
     }
     return outside >= columnArea;
@@ -193,13 +174,13 @@ bool BackdropPicture::Kept::AddChanges(const DrawList& list, const Viewport& col
     Match(list, between, keptBetween, picture._matching);
     for (std::size_t index = 0; index < between.size(); ++index) {
         if (!picture._matching.isMatched[index])
-            picture.AddChange(between[index].covered, column);
+            picture._changes.Add(between[index].covered, column);
     }
     for (std::size_t index = 0; index < keptBetween.size(); ++index) {
         if (!picture._matching.isKeptMatched[index])
-            picture.AddChange(keptBetween[index].covered, column);
+            picture._changes.Add(keptBetween[index].covered, column);
     }
-    picture.JoinChanges();
+    picture._changes.Make();
     return true;
 }
 
@@ -432,181 +413,6 @@ void BackdropPicture::Kept::Keep(const DrawList& list, const Viewport& column, s
     for (const DrawPass& pass : std::span(list.Passes()).first(end.pass + 1))
         _passes.push_back({pass.worldToClip, pass.clearColor});
     _known = {list.Composition(), end.shapeCount};
-}
-
-void BackdropPicture::AddChange(const Rect& box, const Viewport& column) {
-    const Rect area = Rect{glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f}.Intersection(
-        {{0, 0}, Vec2(column.width, column.height)});
-    if (!area.IsEmpty())
-        _boxes.push_back(area);
-}
-
-void BackdropPicture::JoinChanges() {
-    // The largest first, so that the smaller ones that overlap them are cut around them or join them: in the order of
-    // the shapes, a rope's thin box would cut a plate's in many parts.
-    std::ranges::sort(_boxes, std::ranges::greater{}, [](const Rect& box) { return Area(box); });
-
-    // Areas cut around one another have more sides, along which more triangles are cut: where they save few pixels,
-    // as on most boards, that costs about as much as it saves. They serve only where they save many, as where a chain
-    // of overlapping boxes would join into one box over all of them. Where no join added much, none would be cut.
-    if (MakeChanges(false) > JoinedPixels) {
-        const float joined = Covered(_changes);
-        std::swap(_joined, _changes);
-        MakeChanges(true);
-        if (Covered(_changes) > (1 - LeastCutSaving) * joined)
-            std::swap(_joined, _changes);
-    }
-    _boxes.clear();
-}
-
-float BackdropPicture::MakeChanges(bool mayCut) {
-    _changes.clear();
-    float mostAdded = 0;
-    for (const Rect& box : _boxes) {
-        mostAdded = std::max(mostAdded, Place(box, mayCut));
-        while (_changes.size() > MostPlaced)
-            JoinClosest();
-    }
-    while (_changes.size() > MostChanges)
-        JoinClosest();
-    return mostAdded;
-}
-
-float BackdropPicture::Place(Rect area, bool mayCut) {
-    std::array<Rect, 4> outside;
-    std::array<Rect, 4> otherOutside;
-    float mostAdded = 0;
-    const auto isOverlapped = [&](const Rect& other) { return Overlap(area, other); };
-    for (auto overlapped = std::ranges::find_if(_changes, isOverlapped); overlapped != _changes.end();
-         overlapped = std::ranges::find_if(_changes, isOverlapped)) {
-        const Rect other = *overlapped;
-        *overlapped = _changes.back();
-        _changes.pop_back();
-
-        // Their box, where it adds little to what the two cover; else one of them whole, and the parts of the other
-        // outside it, whichever leaves fewer. A chain of overlapping boxes, as a rope's over a plate's over a
-        // shutter's, so no longer joins into one box over all of them.
-        const float added = Area(Union(area, other)) - Area(area) - Area(other) + Area(area.Intersection(other));
-        if (!mayCut || added <= JoinedPixels) {
-            area = Union(area, other);
-            mostAdded = std::max(mostAdded, added);
-            continue;
-        }
-        const std::size_t count = PartsOutside(area, other, outside);
-        const std::size_t otherCount = PartsOutside(other, area, otherOutside);
-        if (added <= JoinedPixels * static_cast<float>(std::min(count, otherCount))) {
-            area = Union(area, other);
-            mostAdded = std::max(mostAdded, added);
-        } else if (otherCount < count) {
-            // Those parts lie outside the others, as the other did.
-            _changes.insert(_changes.end(), otherOutside.begin(), otherOutside.begin() + otherCount);
-        } else {
-            _changes.push_back(other);
-            for (const Rect& part : std::span(outside).first(count))
-                mostAdded = std::max(mostAdded, Place(part, true));
-            return mostAdded;
-        }
-    }
-    _changes.push_back(area);
-    return mostAdded;
-}
-
-float BackdropPicture::Covered(std::span<const Rect> areas) {
-    float covered = 0;
-    for (const Rect& area : areas)
-        covered += Area(area);
-    return covered;
-}
-
-std::size_t BackdropPicture::PartsOutside(const Rect& box, const Rect& hole, std::span<Rect, 4> parts) {
-    // Strips across the box beyond the hole on one axis, then those beside it on the other: of the two axes, the one
-    // that leaves the largest part whole, since thin parts cut more triangles for the pixels they hold.
-    const Rect within = box.Intersection(hole);
-    std::array<std::array<Rect, 4>, 2> cuts;
-    std::array<std::size_t, 2> counts{};
-    std::array<float, 2> largest{};
-    for (const int across : {0, 1}) {
-        const int along = 1 - across;
-        const auto add = [&](const Rect& part) {
-            if (part.IsEmpty())
-                return;
-            cuts[across][counts[across]++] = part;
-            largest[across] = std::max(largest[across], Area(part));
-        };
-        Rect part = box;
-        part.max[along] = within.min[along];
-        add(part);
-        part = box;
-        part.min[along] = within.max[along];
-        add(part);
-        Rect middle = box;
-        middle.min[along] = within.min[along];
-        middle.max[along] = within.max[along];
-        part = middle;
-        part.max[across] = within.min[across];
-        add(part);
-        part = middle;
-        part.min[across] = within.max[across];
-        add(part);
-    }
-    const int best = largest[1] > largest[0] ? 1 : 0;
-    std::ranges::copy(std::span(cuts[best]).first(counts[best]), parts.begin());
-    return counts[best];
-}
-
-void BackdropPicture::JoinClosest() {
-    // Of the pairs whose box adds the least to the two, the one whose box adds the least with whatever it then
-    // overlaps and so joins: the closest two alone may make a box that takes in a chain of others and covers far more.
-    // Only a few pairs are weighed so, since each costs a pass over the areas for each that it takes in.
-    struct Pair {
-        float added;
-        std::size_t first;
-        std::size_t second;
-    };
-    std::array<Pair, 6> closest;
-    closest.fill({std::numeric_limits<float>::infinity(), 0, 0});
-    for (std::size_t first = 0; first < _changes.size(); ++first) {
-        for (std::size_t second = first + 1; second < _changes.size(); ++second) {
-            const float added =
-                Area(Union(_changes[first], _changes[second])) - Area(_changes[first]) - Area(_changes[second]);
-            if (added < closest.back().added) {
-                const auto place = std::ranges::upper_bound(closest, added, {}, &Pair::added);
-                std::shift_right(place, closest.end(), 1);
-                *place = {added, first, second};
-            }
-        }
-    }
-    const Pair* least = nullptr;
-    float leastAdded = std::numeric_limits<float>::infinity();
-    for (const Pair& pair : closest) {
-        if (pair.first == pair.second)
-            break; // Fewer pairs than room for them.
-        const float added = AddedByJoining(Union(_changes[pair.first], _changes[pair.second]));
-        if (!least || added < leastAdded)
-            std::tie(least, leastAdded) = std::tuple(&pair, added);
-    }
-    const Rect joined = Union(_changes[least->first], _changes[least->second]);
-    _changes.erase(_changes.begin() + static_cast<std::ptrdiff_t>(least->second));
-    _changes.erase(_changes.begin() + static_cast<std::ptrdiff_t>(least->first));
-    Place(joined, false);
-}
-
-float BackdropPicture::AddedByJoining(Rect joined) const {
-    // The box grows by those it overlaps until it overlaps no more; then those it overlaps lie within it.
-    for (Rect grown = joined;; joined = grown) {
-        for (const Rect& area : _changes) {
-            if (Overlap(grown, area))
-                grown = Union(grown, area);
-        }
-        if (grown == joined)
-            break;
-    }
-    float added = Area(joined);
-    for (const Rect& area : _changes) {
-        if (Overlap(joined, area))
-            added -= Area(area);
-    }
-    return added;
 }
 
 void BackdropPicture::BeginDrawing(const Viewport& column) {

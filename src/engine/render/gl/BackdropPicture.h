@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ChangeAreas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlObject.h"
@@ -30,7 +31,7 @@ public:
     // How to draw the frame of the list, which has a backdrop. Remembers its backdrop for the next frame.
     Way Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
     // Areas of the column, in its pixels, at most a dozen and none overlapping.
-    std::span<const Rect> Changes() const { return _changes; }
+    std::span<const Rect> Changes() const { return _changes.Areas(); }
     // The number of the backdrop's shapes, in the list's order, that the picture holds.
     std::size_t PartEnd() const { return _partEnd; }
     // Where the part ended before it grew.
@@ -127,22 +128,6 @@ private:
         mutable Known _known;
     };
 
-    // Adds the box, made whole pixels and a pixel larger for the edges that blend, to those that the areas must cover.
-    void AddChange(const Rect& box, const Viewport& column);
-    // Makes the areas of all the boxes added: few, none overlapping, and covering little more than the boxes do.
-    void JoinChanges();
-    // Makes the areas of the boxes, from none, and gives the most pixels that one join of a box added.
-    float MakeChanges(bool mayCut);
-    // Adds the area to the changes, joining or cutting it and those it overlaps, or only joining them, and gives the
-    // most pixels that one join added.
-    float Place(Rect area, bool mayCut);
-    static float Covered(std::span<const Rect> areas);
-    // The parts of the box outside the hole, which overlaps it, none overlapping: up to four.
-    static std::size_t PartsOutside(const Rect& box, const Rect& hole, std::span<Rect, 4> parts);
-    // Joins the two areas whose box, with the others it then takes in, adds the least to what they cover.
-    void JoinClosest();
-    // The pixels that joining the areas into that box adds to what they cover.
-    float AddedByJoining(Rect joined) const;
     // Whether the changes are few enough to draw over a picture.
     bool AreChangesFew(const DrawList& list, const Viewport& column) const;
     // Whether the backdrop's shapes from this one on can be drawn over a picture of those before.
@@ -158,9 +143,7 @@ private:
     bool _isDrawn = false;
     std::size_t _partEnd = 0;
     std::size_t _grownFrom = 0;
-    std::vector<Rect> _changes;
-    std::vector<Rect> _boxes;  // Added since the changes were last joined.
-    std::vector<Rect> _joined; // Room for areas made otherwise, kept for its memory.
+    ChangeAreas _changes;
     Matching _matching;
 
     glm::ivec2 _pictureSize{0};
