@@ -70,6 +70,10 @@ TriangleCut::Result TriangleCut::CutAcross(std::span<const std::uint32_t> triang
     std::ranges::copy(corners, polygon.begin());
     _made.clear();
     for (const Vec4& side : area.sides) {
+        // Most cross one side or two: those that all of it lies within cut nothing.
+        if (glm::dot(side, corners[0].clip) >= 0 && glm::dot(side, corners[1].clip) >= 0 &&
+            glm::dot(side, corners[2].clip) >= 0)
+            continue;
         std::size_t keptCount = 0;
         for (std::size_t index = 0; index < count; ++index) {
             const Point& from = polygon[index];
@@ -95,8 +99,11 @@ TriangleCut::Result TriangleCut::CutAcross(std::span<const std::uint32_t> triang
             polygon[index].vertex = vertexCount + static_cast<std::uint32_t>(_corners.size() - 1);
         }
     }
-    for (std::size_t index = 1; index + 1 < count; ++index)
-        indices.insert(indices.end(), {polygon[0].vertex, polygon[index].vertex, polygon[index + 1].vertex});
+    for (std::size_t index = 1; index + 1 < count; ++index) {
+        indices.push_back(polygon[0].vertex);
+        indices.push_back(polygon[index].vertex);
+        indices.push_back(polygon[index + 1].vertex);
+    }
     return Result::Cut;
 }
 

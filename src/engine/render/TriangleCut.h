@@ -34,21 +34,41 @@ public:
     void Begin(std::span<const DrawVertex> vertices);
     // Finds where those vertices lie, for triangles of theirs to be cut.
     void Project(std::size_t first, std::size_t count, const Mat4& worldToClip);
-    // Appends to the indices what of the triangle lies within the area.
-    Result Cut(std::span<const std::uint32_t> triangle, const Area& area, std::vector<std::uint32_t>& indices) {
-        // Most triangles lie wholly outside the area or in it, as their box shows at once.
+    // Where a triangle of projected vertices lies, in the same coordinates as an area's corners.
+    struct Box {
+        Vec2 low;
+        Vec2 high;
+
+        // Then it may lie anywhere.
+        bool IsBehindTheEye() const { return !std::isfinite(low.x + low.y + high.x + high.y); }
+        // Wholly, of that box, and not behind the eye.
+        bool IsOutside(Vec2 areaLow, Vec2 areaHigh) const {
+            return !IsBehindTheEye() &&
+                   (high.x <= areaLow.x || high.y <= areaLow.y || low.x >= areaHigh.x || low.y >= areaHigh.y);
+        }
+    };
+    Box BoxOf(std::span<const std::uint32_t> triangle) const {
         const Vec2 a = _places[triangle[0]], b = _places[triangle[1]], c = _places[triangle[2]];
-        if (!std::isfinite(a.x + b.x + c.x))
-            return Result::Uncut; // Behind the eye.
-        const Vec2 low = glm::min(a, glm::min(b, c));
-        const Vec2 high = glm::max(a, glm::max(b, c));
-        if (high.x <= area.low.x || high.y <= area.low.y || low.x >= area.high.x || low.y >= area.high.y)
+        return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    }
+
+    // Appends to the indices what of the triangle, whose box that is, lies within the area.
+    Result Cut(std::span<const std::uint32_t> triangle, const Box& box, const Area& area,
+               std::vector<std::uint32_t>& indices) {
+        // Most triangles lie wholly outside the area or in it, as their box shows at once.
+        if (box.IsBehindTheEye())
+            return Result::Uncut;
+        if (box.IsOutside(area.low, area.high))
             return Result::Outside;
-        if (low.x >= area.low.x && low.y >= area.low.y && high.x <= area.high.x && high.y <= area.high.y) {
+        if (box.low.x >= area.low.x && box.low.y >= area.low.y && box.high.x <= area.high.x &&
+            box.high.y <= area.high.y) {
             indices.insert(indices.end(), triangle.begin(), triangle.end());
             return Result::Inside;
         }
         return CutAcross(triangle, area, indices);
+    }
+    Result Cut(std::span<const std::uint32_t> triangle, const Area& area, std::vector<std::uint32_t>& indices) {
+        return Cut(triangle, BoxOf(triangle), area, indices);
     }
 
     // Those that cuts made, in the order numbered.

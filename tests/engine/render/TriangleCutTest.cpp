@@ -99,6 +99,14 @@ TEST(TriangleCutTest, ATriangleThatWouldLookOtherwiseCutIsLeftWhole) {
     std::vector<DrawVertex> behind{At({10, 30}), At({40, 30}), At({10, 50})};
     behind[1].position.z = -2;
     EXPECT_EQ(Cut(behind, perspective).Of({0, 1, 2}), Result::Uncut);
+
+    // Its other corners far from the area, it may still lie over it: it is never found outside.
+    behind = {At({80, 80}), At({90, 80}), At({80, 90})};
+    behind[1].position.z = -2;
+    Cut far(behind, perspective);
+    const TriangleCut::Area area = TriangleCut::AreaOf(Area, Column);
+    EXPECT_FALSE(far.cut.BoxOf(std::vector<std::uint32_t>{0, 1, 2}).IsOutside(area.low, area.high));
+    EXPECT_EQ(far.Of({0, 1, 2}), Result::Uncut);
 }
 
 TEST(TriangleCutTest, TwoTrianglesCutTheEdgeTheyShareAtTheSamePoints) {

@@ -639,11 +639,22 @@ bool GlDevice::CutToChanges(const DrawList& list, const DrawBatch& batch, const 
         if (_shapeChanges.empty())
             continue;
 
+        // Most of a large plate's triangles lie outside all the changes that it overlaps, as the box around those
+        // shows at once.
+        Vec2 aroundLow = _cutAreas[_shapeChanges.front()].low, aroundHigh = _cutAreas[_shapeChanges.front()].high;
+        for (const std::size_t change : _shapeChanges) {
+            aroundLow = glm::min(aroundLow, _cutAreas[change].low);
+            aroundHigh = glm::max(aroundHigh, _cutAreas[change].high);
+        }
         _cut.Project(shape.firstVertex, shape.vertexCount, worldToClip);
         const auto indices = std::span(batch.indices).subspan(shape.firstIndex, shape.indexCount);
         for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+            const auto triangle = indices.subspan(corner, 3);
+            const TriangleCut::Box box = _cut.BoxOf(triangle);
+            if (box.IsOutside(aroundLow, aroundHigh))
+                continue;
             for (const std::size_t change : _shapeChanges) {
-                if (_cut.Cut(indices.subspan(corner, 3), _cutAreas[change], _indices) == TriangleCut::Result::Uncut) {
+                if (_cut.Cut(triangle, box, _cutAreas[change], _indices) == TriangleCut::Result::Uncut) {
                     _cut.ForgetCorners(cornerCount);
                     return false;
                 }
