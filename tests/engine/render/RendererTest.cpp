@@ -396,6 +396,46 @@ TEST_F(RendererTest, ThePictureOfTheLayersGrowsByWhatSettlesOverThem) {
     EXPECT_EQ(DrawCalls(), 1);
 }
 
+// Where what changes lies under many layers over the picture's, as a plate swings under the copies of a deep board over
+// it, and changes little, a full picture of all of them is made, and later frames draw anew only within the changes:
+// the picture of the layers under, and those over it.
+TEST_F(RendererTest, WhatChangesLittleUnderManyLayersOverThePictureIsDrawnOverAFullPicture) {
+    camera.Settings().isBackdrop = true;
+    const auto addLayer = [&](int layer) {
+        MeshRenderer& square = AddSquare({0, 0, 0}, (layer % 2 ? Red : Green).WithAlpha(0.5f), Material());
+        square.Object().SetLocalScale({3, 6, 1});
+        return &square;
+    };
+    std::vector<MeshRenderer*> layers;
+    for (int layer = 0; layer < 6; ++layer)
+        layers.push_back(addLayer(layer));
+    // The seventh of ten, under three that cover the column.
+    MeshRenderer& small = AddSquare({-1, -2, 0}, Blue.WithAlpha(0.5f), Material());
+    small.Object().SetLocalScale({0.5f, 0.5f, 1});
+    small.SetEnabled(false);
+    for (int layer = 6; layer < 9; ++layer)
+        layers.push_back(addLayer(layer));
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(DrawCalls(), 2) << "the picture is made of all of it, and shown";
+
+    // It shows as the top layer changes: the picture is made of the six under it.
+    small.SetEnabled(true);
+    layers[8]->Object().SetLocalScale({3, 5, 1});
+    EXPECT_EQ(DrawCalls(), 3) << "the six into the picture, the picture, and the four over it";
+    small.Object().SetPosition({-0.9f, -2, 0});
+    EXPECT_EQ(DrawCalls(), 2) << "the picture, and the four over it";
+    small.Object().SetPosition({-0.8f, -2, 0});
+    EXPECT_EQ(DrawCalls(), 3) << "the picture, and the four over it, into the full picture, and that shown";
+    for (const float x : {-0.7f, -0.6f, -0.5f}) {
+        small.Object().SetPosition({x, -2, 0});
+        EXPECT_EQ(DrawCalls(), 3) << "the full picture, the picture within the change, and the four there, at " << x;
+    }
+
+    // Once it stays, the picture is made of all of it again.
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
 // A window shows the last frame again rather than draw one that would look the same: whatever changes a pixel, and
 // only that, has the frame drawn.
 TEST_F(RendererTest, AFrameIsDrawnAgainOnlyWhenSomethingThatItShowsHasChanged) {

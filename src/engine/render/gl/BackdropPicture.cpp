@@ -19,6 +19,10 @@ constexpr float SurelyFewShare = 0.3f;
 constexpr float MostChangedShare = 0.5f;
 // A part grows only where that saves drawing at least this share of the column again in each frame.
 constexpr float LeastGrowthShare = 0.1f;
+// Drawing over the full picture serves where it costs at most this share of drawing what lies over the part whole; the
+// full picture is made only where the next frames would cost far less so, as making it costs a frame's drawing more.
+constexpr float FullShare = 0.75f;
+constexpr float NewFullShare = 0.5f;
 
 float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
@@ -51,7 +55,7 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
             way = Way::GrowPart;
             _grownFrom = std::exchange(_partEnd, same);
         } else {
-            way = Way::OverPart;
+            way = OverPartWay(list, column, textureChanges, last);
         }
     } else if (_isDrawn && !isPart && _pictured.AddChanges(list, column, textureChanges, *this) &&
                AreChangesFew(list, column)) {
@@ -82,6 +86,14 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
         if (way == Way::NewPicture)
             _partEnd = _pictured.ShapeCount();
     }
+    const bool isOverPart = way == Way::OverPart || way == Way::OverFull || way == Way::NewFull;
+    if (way == Way::NewFull) {
+        _changes.Clear();
+        _full.Keep(list, column, textureChanges, _partEnd);
+    }
+    // The full picture holds the part as the picture has it, so it serves only while that is so.
+    if (!isOverPart)
+        _full.Forget();
 
     // A frame that the picture shows as it is need not be kept twice: a still board of thousands of shapes would
     // copy all of their vertices each frame.
@@ -90,13 +102,42 @@ BackdropPicture::Way BackdropPicture::Plan(const DrawList& list, const Viewport&
     if (!_isLastPictured) {
         // Over the same part as the frame before, both frames showed that part as the picture has it, so the last
         // frame's copy of it still holds: only what lies over it is copied, as a plate falls on a deep board.
-        _last.Keep(list, column, textureChanges, way == Way::OverPart && _isLastOverPart ? _partEnd : 0);
+        _last.Keep(list, column, textureChanges, isOverPart && _isLastOverPart ? _partEnd : 0);
     }
-    _isLastOverPart = way == Way::OverPart;
+    _isLastOverPart = isOverPart;
     _isDrawn = way != Way::Whole;
     if (!_isDrawn)
         _pictured.Forget();
     return way;
+}
+
+BackdropPicture::Way BackdropPicture::OverPartWay(const DrawList& list, const Viewport& column,
+                                                  std::uint64_t textureChanges, const Kept& last) {
+    // What lies over the part is drawn whole, unless little of it changes: as a plate swings on a deep board, under
+    // the copies of the board over it. Then a full picture, of the part's picture and of what lies over it, serves as
+    // the picture does: the frame shows it, and within the changes draws the part's picture and what lies over it.
+    const float whole = PartCost(list, column, _partEnd);
+    _changes.Clear();
+    if (_full.AddChanges(list, column, textureChanges, *this) && OverFullCost(list, column) < FullShare * whole)
+        return Way::OverFull;
+
+    // It is made where what lies over the part changed little since the last frame, as the next is then likely to.
+    _changes.Clear();
+    const bool isNew = _isLastOverPart && last.AddChanges(list, column, textureChanges, *this) &&
+                       OverFullCost(list, column) < NewFullShare * whole;
+    _changes.Clear();
+    return isNew ? Way::NewFull : Way::OverPart;
+}
+
+float BackdropPicture::OverFullCost(const DrawList& list, const Viewport& column) const {
+    float cost = static_cast<float>(column.width * column.height);
+    for (const Rect& area : _changes.Areas())
+        cost += Area(area);
+    for (const DrawShape& shape : std::span(list.Shapes()).subspan(_partEnd, list.Backdrop()->shapeCount - _partEnd)) {
+        for (const Rect& area : _changes.Areas())
+            cost += Area(shape.covered.Intersection(area));
+    }
+    return cost;
 }
 
 bool BackdropPicture::CanDrawPart(const DrawList& list, std::size_t partEnd) {
@@ -415,21 +456,25 @@ void BackdropPicture::Kept::Keep(const DrawList& list, const Viewport& column, s
     _known = {list.Composition(), end.shapeCount};
 }
 
-void BackdropPicture::BeginDrawing(const Viewport& column) {
-    const glm::ivec2 size(column.width, column.height);
-    if (_pictureSize != size || !_framebuffer) {
-        _pictureSize = size;
-        _colors = Textures::CreatePicture(size.x, size.y);
-        _depth = GlRenderbuffer::Generate(glGenRenderbuffers);
-        glBindRenderbuffer(GL_RENDERBUFFER, _depth.Name());
+void BackdropPicture::Target::BeginDrawing(const Viewport& column) {
+    const glm::ivec2 wanted(column.width, column.height);
+    if (size != wanted || !framebuffer) {
+        size = wanted;
+        colors = Textures::CreatePicture(size.x, size.y);
+        depth = GlRenderbuffer::Generate(glGenRenderbuffers);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-        _framebuffer = GlFramebuffer::Generate(glGenFramebuffers);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colors.Name(), 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Name());
+        framebuffer = GlFramebuffer::Generate(glGenFramebuffers);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.Name(), 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glViewport(0, 0, size.x, size.y);
+}
+
+void BackdropPicture::BeginDrawing(const Viewport& column, Picture picture) {
+    (picture == Picture::Full ? _fullTarget : _target).BeginDrawing(column);
 }
 
 void BackdropPicture::EndDrawing() {
@@ -437,7 +482,7 @@ void BackdropPicture::EndDrawing() {
 }
 
 void BackdropPicture::BindPicture() const {
-    glBindTexture(GL_TEXTURE_2D, _colors.Name());
+    glBindTexture(GL_TEXTURE_2D, (_shown == Picture::Full ? _fullTarget : _target).colors.Name());
 }
 
 } // namespace pindra::engine

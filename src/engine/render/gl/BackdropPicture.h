@@ -26,7 +26,13 @@ public:
         OverPart,    // Show the picture, draw the backdrop's shapes from `PartEnd()` on, whole, then what lies over it.
         GrowPart, // Draw the backdrop's shapes from `GrownFrom()` to `PartEnd()` into the picture, over what it holds;
                   // then as `OverPart`.
+        NewFull,  // Draw the picture, then the backdrop's shapes from `PartEnd()` on, into the full picture; then as
+                  // `OverFull`, with nothing changed.
+        OverFull, // Show the full picture; within each of `Changes()` show the picture, and draw the backdrop's shapes
+                  // from `PartEnd()` on; then what lies over it.
     };
+    // Where the picture holds only a part of the backdrop, a full picture may hold the rest over it.
+    enum class Picture { Part, Full };
 
     // How to draw the frame of the list, which has a backdrop. Remembers its backdrop for the next frame.
     Way Plan(const DrawList& list, const Viewport& column, std::uint64_t textureChanges);
@@ -38,9 +44,11 @@ public:
     std::size_t GrownFrom() const { return _grownFrom; }
 
     // Until `EndDrawing`, what is drawn goes into the picture, whose corner is that of the column.
-    void BeginDrawing(const Viewport& column);
+    void BeginDrawing(const Viewport& column, Picture picture = Picture::Part);
     void EndDrawing();
 
+    // Which `BindPicture` binds.
+    void Show(Picture picture) { _shown = picture; }
     // For a draw that shows it: pixel for pixel, as long as texels and pixels are matched.
     void BindPicture() const;
 
@@ -128,6 +136,10 @@ private:
         mutable Known _known;
     };
 
+    // Of a frame that shows the same part as the last: whether to draw what lies over it whole, or over a full picture.
+    Way OverPartWay(const DrawList& list, const Viewport& column, std::uint64_t textureChanges, const Kept& last);
+    // In pixels drawn, of drawing over the full picture within the changes.
+    float OverFullCost(const DrawList& list, const Viewport& column) const;
     // Whether the changes are few enough to draw over a picture.
     bool AreChangesFew(const DrawList& list, const Viewport& column) const;
     // Whether the backdrop's shapes from this one on can be drawn over a picture of those before.
@@ -136,7 +148,18 @@ private:
     static float PartCost(const DrawList& list, const Viewport& column, std::size_t partEnd);
     float Cost(const DrawList& list, const Viewport& column, Way way) const;
 
+    // A picture's memory in the driver.
+    struct Target {
+        glm::ivec2 size{0};
+        GlTexture colors;
+        GlRenderbuffer depth;
+        GlFramebuffer framebuffer;
+
+        void BeginDrawing(const Viewport& column);
+    };
+
     Kept _pictured; // The backdrop that the picture shows.
+    Kept _full;     // The backdrop that the full picture shows; kept only while it serves.
     Kept _last; // The last frame's: a frame that changed little since it will likely stay so, and is worth a picture.
     bool _isLastPictured = false; // Then the last frame's is `_pictured`, and `_last` is out of date.
     bool _isLastOverPart = false; // Then `_last` holds the picture's part as it is.
@@ -146,10 +169,9 @@ private:
     ChangeAreas _changes;
     Matching _matching;
 
-    glm::ivec2 _pictureSize{0};
-    GlTexture _colors;
-    GlRenderbuffer _depth;
-    GlFramebuffer _framebuffer;
+    Target _target;
+    Target _fullTarget;
+    Picture _shown = Picture::Part;
 };
 
 } // namespace pindra::engine

@@ -112,18 +112,21 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
 
     // A picture made before is shown first, and handed to the driver at once: its threads draw it while this one cuts
     // and uploads what goes over it, and tells them of that. On a deep board that saved a third of a floor.
-    const bool isPictureReady = way == Way::OverPicture || way == Way::OverPart;
+    using Picture = BackdropPicture::Picture;
+    const bool isPictureReady = way == Way::OverPicture || way == Way::OverPart || way == Way::OverFull;
     const std::size_t backdropShapes = list.Backdrop() ? list.Backdrop()->shapeCount : 0;
+    const std::size_t partEnd = _backdrop.PartEnd();
     const Viewport picture{0, 0, column.width, column.height};
     if (isPictureReady) {
+        _backdrop.Show(way == Way::OverFull ? Picture::Full : Picture::Part);
         ShowPicture(column);
         glFlush();
     }
 
-    if (way == Way::OverPicture)
-        UploadOverPicture(list, _backdrop.Changes(), column);
-    else if (way == Way::OverPart || way == Way::GrowPart)
-        UploadOverPart(list, way == Way::GrowPart ? _backdrop.GrownFrom() : _backdrop.PartEnd());
+    if (way == Way::OverPicture || way == Way::OverFull)
+        UploadOverPicture(list, _backdrop.Changes(), column, way == Way::OverFull ? partEnd : 0);
+    else if (way == Way::OverPart || way == Way::GrowPart || way == Way::NewFull)
+        UploadOverPart(list, way == Way::GrowPart ? _backdrop.GrownFrom() : partEnd);
     else
         Upload(list);
 
@@ -132,13 +135,22 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
         _backdrop.BeginDrawing(column);
         SetScissor(std::nullopt, column);
         if (way == Way::GrowPart) {
-            drawCalls += DrawShapes(list, _backdrop.GrownFrom(), _backdrop.PartEnd(), false, picture);
+            drawCalls += DrawShapes(list, _backdrop.GrownFrom(), partEnd, false, picture);
         } else {
             ClearColor(Surround);
             drawCalls += way == Way::NewPicture ? DrawPart(list, Part::Backdrop, picture)
-                                                : DrawShapes(list, 0, _backdrop.PartEnd(), true, picture);
+                                                : DrawShapes(list, 0, partEnd, true, picture);
         }
         _backdrop.EndDrawing();
+        _backdrop.Show(Picture::Part);
+        ShowPicture(column);
+    } else if (way == Way::NewFull) {
+        // The picture, and what lies over it, as the frame before drew them.
+        _backdrop.BeginDrawing(column, Picture::Full);
+        _backdrop.Show(Picture::Part);
+        drawCalls += DrawPicture(picture, std::nullopt) + DrawShapes(list, partEnd, backdropShapes, false, picture);
+        _backdrop.EndDrawing();
+        _backdrop.Show(Picture::Full);
         ShowPicture(column);
     }
 
@@ -146,10 +158,10 @@ int GlDevice::Draw(const DrawList& list, GlyphCache& glyphs, const Viewport& col
         BeginScreen(column);
         drawCalls += DrawPart(list, Part::Whole, column);
     } else if (way == Way::NewPart || way == Way::OverPart || way == Way::GrowPart) {
-        drawCalls += DrawShapes(list, _backdrop.PartEnd(), backdropShapes, false, column) +
-                     DrawPart(list, Part::OverBackdrop, column);
+        drawCalls +=
+            DrawShapes(list, partEnd, backdropShapes, false, column) + DrawPart(list, Part::OverBackdrop, column);
     } else {
-        drawCalls += DrawChanges(list, column) + DrawPart(list, Part::OverBackdrop, column);
+        drawCalls += DrawChanges(list, column, way == Way::OverFull) + DrawPart(list, Part::OverBackdrop, column);
     }
     SetScissor(std::nullopt, column);
     return drawCalls;
@@ -441,24 +453,31 @@ int GlDevice::DrawShapes(const DrawList& list, std::size_t from, std::size_t to,
     return drawCalls;
 }
 
-int GlDevice::DrawChanges(const DrawList& list, const Viewport& column) {
+int GlDevice::DrawChanges(const DrawList& list, const Viewport& column, bool isOverPart) {
     // Each change is cleared, and each pass begun in each, before the pass draws in any: as the changes do not
-    // overlap, it matters not in which order they are drawn, and what is cut to all of them is drawn once.
+    // overlap, it matters not in which order they are drawn, and what is cut to all of them is drawn once. Over the
+    // part, each shows the picture of the part, which was cleared and begun so.
     const std::span<const Rect> changes = _backdrop.Changes();
+    int drawCalls = 0;
     std::optional<Rect> around;
+    if (isOverPart)
+        _backdrop.Show(BackdropPicture::Picture::Part);
     for (const Rect& area : changes) {
-        SetScissor(std::nullopt, column, area);
-        ClearColor(Surround);
+        if (isOverPart) {
+            drawCalls += DrawPicture(column, area);
+        } else {
+            SetScissor(std::nullopt, column, area);
+            ClearColor(Surround);
+        }
         around = around ? Rect{glm::min(around->min, area.min), glm::max(around->max, area.max)} : area;
     }
 
     const BackdropEnd& backdrop = *list.Backdrop();
-    int drawCalls = 0;
     auto draw = _changeDraws.begin();
     for (std::size_t passIndex = 0; passIndex <= backdrop.pass; ++passIndex) {
         const DrawPass& pass = list.Passes()[passIndex];
         const std::size_t batchCount = std::min(pass.batchCount, backdrop.batchCount - pass.firstBatch);
-        for (const Rect& area : changes)
+        for (const Rect& area : isOverPart ? std::span<const Rect>() : changes)
             BeginPass(pass, list.Batches().subspan(pass.firstBatch, batchCount), column, area);
         for (; draw != _changeDraws.end() && draw->pass == passIndex; ++draw) {
             const Rect& within = draw->change ? changes[*draw->change] : *around;
@@ -476,10 +495,16 @@ int GlDevice::DrawChanges(const DrawList& list, const Viewport& column) {
 // first asks for one, 60 ms in software, where a warmer can compile this one ahead.
 void GlDevice::ShowPicture(const Viewport& column) {
     BeginScreen(column);
+    DrawPicture(column, std::nullopt);
+}
+
+int GlDevice::DrawPicture(const Viewport& column, const std::optional<Rect>& within) {
     glBindVertexArray(_pictureArray.Name());
-    if (Prepare(PictureState(), Mat4(1), column))
+    const bool isDrawn = Prepare(PictureState(), Mat4(1), column, within);
+    if (isDrawn)
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(_vertexArray.Name());
+    return isDrawn ? 1 : 0;
 }
 
 DrawState GlDevice::PictureState() {
@@ -545,7 +570,8 @@ void GlDevice::UploadVertices(const DrawList& list, std::size_t from) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
 }
 
-void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column) {
+void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column,
+                                 std::size_t from) {
     // The backdrop's batches are not drawn as they are, so their indices are left out, though their room is kept so
     // that those of the later batches lie where `DrawPart` looks for them.
     const BackdropEnd& backdrop = *list.Backdrop();
@@ -572,7 +598,7 @@ void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> cha
         for (std::size_t index = pass.firstBatch; index < end; ++index) {
             const DrawBatch& batch = list.Batches()[index];
             const std::size_t firstIndex = _indices.size();
-            if (CutToChanges(list, batch, pass.worldToClip, changes)) {
+            if (CutToChanges(list, batch, pass.worldToClip, changes, from)) {
                 if (_indices.size() > firstIndex)
                     _changeDraws.push_back(
                         {std::nullopt, passIndex, index, skipped + firstIndex, _indices.size() - firstIndex});
@@ -583,7 +609,7 @@ void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> cha
             for (std::size_t change = 0; change < changes.size(); ++change) {
                 const std::size_t changeFirstIndex = _indices.size();
                 const auto isSeen = [&](std::uint32_t shape) {
-                    return Overlap(list.Shapes()[shape].covered, changes[change]);
+                    return shape >= from && Overlap(list.Shapes()[shape].covered, changes[change]);
                 };
                 for (const std::uint32_t seen : batch.shapes | std::views::filter(isSeen)) {
                     const DrawShape& shape = list.Shapes()[seen];
@@ -627,9 +653,10 @@ void GlDevice::UploadOverPicture(const DrawList& list, std::span<const Rect> cha
 }
 
 bool GlDevice::CutToChanges(const DrawList& list, const DrawBatch& batch, const Mat4& worldToClip,
-                            std::span<const Rect> changes) {
+                            std::span<const Rect> changes, std::size_t from) {
     const std::size_t cornerCount = _cut.Corners().size();
-    for (const std::uint32_t seen : batch.shapes) {
+    for (const std::uint32_t seen :
+         batch.shapes | std::views::filter([&](std::uint32_t shape) { return shape >= from; })) {
         const DrawShape& shape = list.Shapes()[seen];
         _shapeChanges.clear();
         for (std::size_t change = 0; change < changes.size(); ++change) {

@@ -60,18 +60,20 @@ private:
     // lies over it.
     int DrawShapes(const DrawList& list, std::size_t from, std::size_t to, bool beginsPasses, const Viewport& column);
     // The backdrop anew within each of the picture's changes, over the picture.
-    int DrawChanges(const DrawList& list, const Viewport& column);
+    int DrawChanges(const DrawList& list, const Viewport& column, bool isOverPart);
     void Upload(const DrawList& list);
     // For a frame that shows a part of its backdrop from the picture, and draws the rest whole, from that shape on.
     void UploadOverPart(const DrawList& list, std::size_t from);
     // Those from that one on, as the first in the buffer.
     void UploadVertices(const DrawList& list, std::size_t from);
-    // For a frame that shows its backdrop from the picture. The changes are those that `DrawChanges` is to draw.
-    void UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column);
+    // For a frame that shows its backdrop from the picture. The changes are those that `DrawChanges` is to draw, with
+    // the backdrop's shapes from that one on.
+    void UploadOverPicture(const DrawList& list, std::span<const Rect> changes, const Viewport& column,
+                           std::size_t from);
     // Appends to `_indices` the batch's triangles, cut to the changes they lie in, and gives true; or false, appending
     // nothing, where one of them cannot be cut.
     bool CutToChanges(const DrawList& list, const DrawBatch& batch, const Mat4& worldToClip,
-                      std::span<const Rect> changes);
+                      std::span<const Rect> changes, std::size_t from);
     bool Prepare(const DrawState& state, const Mat4& worldToClip, const Viewport& column,
                  const std::optional<Rect>& within = std::nullopt);
 
@@ -79,6 +81,8 @@ private:
     void BeginScreen(const Viewport& column);
     // Begins the screen with the backdrop's picture over all of the column.
     void ShowPicture(const Viewport& column);
+    // The backdrop's picture over the column, or within that area of it, and the draw calls that took.
+    int DrawPicture(const Viewport& column, const std::optional<Rect>& within);
     static DrawState PictureState();
 
     // Null, after one logged error, for a shader that is unusable.
