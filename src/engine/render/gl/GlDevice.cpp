@@ -32,6 +32,11 @@ void SetScissor(std::optional<Rect> clip, const Viewport& column, const std::opt
     glScissor(column.x + corner.x, column.y + corner.y, size.x, size.y);
 }
 
+// A column at the window's corner fills it: columns are centred in the window.
+bool FillsWindow(const Viewport& column) {
+    return column.x == 0 && column.y == 0;
+}
+
 void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -41,9 +46,8 @@ void BeginPass(const DrawPass& pass, std::span<const DrawBatch> batches, const V
                const std::optional<Rect>& within = std::nullopt) {
     if (pass.clearColor) {
         // A clear is far quicker without a scissor.
-        const bool fillsPicture = column.x == 0 && column.y == 0;
-        SetScissor(fillsPicture ? std::nullopt : std::optional(Rect{{0, 0}, Vec2(column.width, column.height)}), column,
-                   within);
+        SetScissor(FillsWindow(column) ? std::nullopt : std::optional(Rect{{0, 0}, Vec2(column.width, column.height)}),
+                   column, within);
         ClearColor(*pass.clearColor);
     }
     const auto usesDepth = [](const DrawBatch& batch) { return batch.state.material->Depth() != DepthMode::Ignore; };
@@ -494,7 +498,13 @@ int GlDevice::DrawChanges(const DrawList& list, const Viewport& column, bool isO
 // By a draw of the device's own rather than a blit, since the driver compiles a blit's shaders on the thread that
 // first asks for one, 60 ms in software, where a warmer can compile this one ahead.
 void GlDevice::ShowPicture(const Viewport& column) {
-    BeginScreen(column);
+    // The picture covers the column, so only the window around it needs clearing: none, where the column fills it.
+    if (FillsWindow(column)) {
+        glViewport(column.x, column.y, column.width, column.height);
+        SetScissor(std::nullopt, column);
+    } else {
+        BeginScreen(column);
+    }
     DrawPicture(column, std::nullopt);
 }
 
